@@ -1,0 +1,108 @@
+#include "board/Board.h"
+
+#include <array>
+#include <cassert>
+
+#include "board/Cal.h"
+#include "board/Nebun.h"
+#include "board/Pion.h"
+#include "board/Piesa.h"
+#include "board/Rege.h"
+#include "board/Regina.h"
+#include "board/Tura.h"
+
+namespace {
+
+constexpr int kWhite = 1;
+constexpr int kBlack = -1;
+
+std::unique_ptr<Piesa> makeBackRankPiece(int coloana, Position square, int colour) {
+    switch (coloana) {
+        case 1:
+        case 8:
+            return std::make_unique<Tura>(square, colour);
+        case 2:
+        case 7:
+            return std::make_unique<Cal>(square, colour);
+        case 3:
+        case 6:
+            return std::make_unique<Nebun>(square, colour);
+        case 4:
+            return std::make_unique<Regina>(square, colour);
+        default:
+            return std::make_unique<Rege>(square, colour);
+    }
+}
+
+}  // namespace
+
+Board::Board() = default;
+Board::~Board() = default;
+
+void Board::initBoard() {
+    for (int coloana = 1; coloana <= 8; ++coloana) {
+        place(makeBackRankPiece(coloana, Position(1, coloana), kWhite));
+        place(std::make_unique<Pion>(Position(2, coloana), kWhite));
+        place(std::make_unique<Pion>(Position(7, coloana), kBlack));
+        place(makeBackRankPiece(coloana, Position(8, coloana), kBlack));
+    }
+}
+
+Piesa& Board::place(std::unique_ptr<Piesa> piece) {
+    Piesa& placed = *piece;
+    assert(placed.p.chessOK() && isFree(placed.p));
+    pieces_.push_back(std::move(piece));
+    cell(placed.p) = &placed;
+    (placed.Color == kWhite ? pieseAlbe : pieseNegre).insert(&placed);
+    return placed;
+}
+
+void Board::discardNewest(const Piesa& piece) {
+    if (!pieces_.empty() && pieces_.back().get() == &piece) pieces_.pop_back();
+}
+
+PieceSet& Board::setOf(const Piesa& piece) {
+    return piece.Color == kBlack ? pieseNegre : pieseAlbe;
+}
+
+void Board::move(Piesa& piece, Position to) {
+    // Callers pass squares of the grid; anything else is refused rather than written.
+    if (!inGrid(to.linie, to.coloana) || !inGrid(piece.p.linie, piece.p.coloana)) {
+        assert(false && "Board::move outside the grid");
+        return;
+    }
+    Piesa* target = cell(to);
+    if (target != nullptr && target->Color == piece.Color) return;
+    if (target != nullptr) take(*target);
+    cell(piece.p) = nullptr;
+    cell(to) = &piece;
+    piece.p = to;
+}
+
+void Board::take(Piesa& piece) {
+    setOf(piece).erase(&piece);
+    if (inGrid(piece.p.linie, piece.p.coloana)) cell(piece.p) = nullptr;
+}
+
+Piesa* Board::promote(Piesa& piece, int colour, char letter) {
+    if (colour != kWhite && colour != kBlack) return nullptr;
+    take(piece);
+    std::unique_ptr<Piesa> made = Piesa::createPiece(piece.p, colour, letter);
+    if (made == nullptr || !inGrid(piece.p.linie, piece.p.coloana)) return nullptr;
+    Piesa& promoted = *made;
+    pieces_.push_back(std::move(made));
+    (colour == kWhite ? pieseAlbe : pieseNegre).insert(&promoted);
+    cell(promoted.p) = &promoted;
+    return &promoted;
+}
+
+bool Board::isFree(int linie, int coloana) const {
+    // No piece can stand outside the grid.
+    if (!inGrid(linie, coloana)) return true;
+    return placa_piese[linie][coloana] == nullptr;
+}
+
+Piesa* Board::getPieceOnCoord(int linie, int coloana) const {
+    if (!Position::chessOK(linie, coloana)) return nullptr;
+    return placa_piese[linie][coloana];
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "board/PieceSet.h"
+#include "board/Position.h"
+
+class Piesa;
+
+// The pieces of one game: a grid addressed [linie][coloana] (indices 1 to 8 name squares;
+// row 0 and column 0 exist but belong to no square) and one set per colour. The board judges
+// nothing: it carries out any move it is given, and legality is decided by its callers.
+//
+// Ownership: the board owns every piece it ever placed, for its whole life, captured and
+// promoted-away pieces included, so that anything holding a piece (the search, a move
+// record) can rely on it staying valid. The grid and the sets hold non-owning pointers.
+class Board {
+  public:
+    static constexpr int kGridSize = 9;
+    using Grid = std::array<std::array<Piesa*, kGridSize>, kGridSize>;
+
+    Board();
+    ~Board();
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // Sets up the initial position on an empty board.
+    void initBoard();
+
+    // Moves the piece to the square, capturing a piece of the other colour there. A piece of
+    // the mover's own colour on the square means nothing happens.
+    void move(Piesa& piece, Position to);
+    // Takes the piece off the board: out of its colour's set, and the cell of its square cleared.
+    void take(Piesa& piece);
+    // Replaces the piece by a new one of the given colour and lettered kind on the same
+    // square. Returns the new piece, or nullptr for a colour other than 1 and -1 (nothing
+    // changes then) or a letter that makes no piece (the old piece is gone all the same).
+    Piesa* promote(Piesa& piece, int colour, char letter);
+
+    [[nodiscard]] bool isFree(Position square) const {
+        return isFree(square.linie, square.coloana);
+    }
+    [[nodiscard]] bool isFree(int linie, int coloana) const;
+    [[nodiscard]] Piesa* getPieceOnPosition(Position square) const {
+        return getPieceOnCoord(square.linie, square.coloana);
+    }
+    [[nodiscard]] Piesa* getPieceOnCoord(int linie, int coloana) const;
+
+    // Puts a new piece on its own square and into its colour's set; the board keeps it.
+    // The square must be empty and on the board. Used to set the board up.
+    Piesa& place(std::unique_ptr<Piesa> piece);
+
+    // Gives back the storage of the piece made last, once nothing refers to it any more: the
+    // search drops the queens of its trial promotions this way, last in first out, so that a
+    // search leaves the board's storage as it found it. Any other piece is kept.
+    void discardNewest(const Piesa& piece);
+
+    // Whether [linie][coloana] addresses a cell of the grid (0 to 8 each way).
+    [[nodiscard]] static constexpr bool inGrid(int linie, int coloana) {
+        return linie >= 0 && linie < kGridSize && coloana >= 0 && coloana < kGridSize;
+    }
+
+    Piesa*& cell(Position square) { return placa_piese[square.linie][square.coloana]; }
+
+    Grid placa_piese{};
+    PieceSet pieseAlbe;
+    PieceSet pieseNegre;
+
+  private:
+    PieceSet& setOf(const Piesa& piece);
+
+    std::vector<std::unique_ptr<Piesa>> pieces_;
+};

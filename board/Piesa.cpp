@@ -1,0 +1,48 @@
+#include "board/Piesa.h"
+
+#include "board/Board.h"
+#include "board/Cal.h"
+#include "board/Nebun.h"
+#include "board/Regina.h"
+#include "board/Rules.h"
+#include "board/Tura.h"
+
+std::unique_ptr<Piesa> Piesa::createPiece(Position square, int colour, char letter) {
+    switch (letter) {
+        case 'B':
+            return std::make_unique<Nebun>(square, colour);
+        case 'K':  // 'K' makes a knight too: no letter makes a second king
+        case 'N':
+            return std::make_unique<Cal>(square, colour);
+        case 'Q':
+            return std::make_unique<Regina>(square, colour);
+        case 'R':
+            return std::make_unique<Tura>(square, colour);
+        default:
+            return nullptr;
+    }
+}
+
+void Piesa::spawn(Position pos, Board& b) {
+    if (b.isFree(pos)) b.cell(pos) = this;
+}
+
+void Piesa::respawn(Position pos, Board& b) {
+    if (!b.isFree(pos)) return;
+    p = pos;
+    b.cell(pos) = this;
+    (Color == 1 ? b.pieseAlbe : b.pieseNegre).insert(this);
+}
+
+bool Piesa::possibleCheck(Position to, Board& b) {
+    // The piece on the target is lifted off the grid only: it keeps its square and its set
+    // membership, so the trial move below is no capture and touches no set.
+    Piesa* captured = b.cell(to);
+    b.cell(to) = nullptr;
+    const Position origin = p;
+    b.move(*this, to);
+    const bool attacked = Rules::isInCheck(b, Rules::getKing(b, Color));
+    b.move(*this, origin);
+    if (captured != nullptr) captured->spawn(to, b);
+    return attacked;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "board/MoveList.h"
+#include "board/Position.h"
+
+class Board;
+
+// A piece: its square and its colour (1 White, -1 Black), and what each kind provides: its
+// kind letter, its reach by its own geometry, and its legal destinations. Pieces are identity
+// objects: two pieces are equal only when they are the same object.
+class Piesa {
+  public:
+    Piesa(Position p, int color) : p(p), Color(color) {}
+    virtual ~Piesa() = default;
+    Piesa(const Piesa&) = delete;
+    Piesa& operator=(const Piesa&) = delete;
+
+    // The kind letter: 'K', 'Q', 'R', 'B', 'N', or 'p' for a pawn.
+    [[nodiscard]] virtual int hashCode() const = 0;
+    // The legal destinations in the kind's fixed order: each passes the kind's own test and
+    // leaves the own king unattacked. The board is as before when the call returns.
+    [[nodiscard]] virtual MoveList genMoves(Board& b) = 0;
+    // Whether the kind's geometry lets the piece go to the square on the current grid: the
+    // square on the board, empty or held by the other colour, the path clear. Check is never
+    // considered; the same test serves as the attack test.
+    [[nodiscard]] virtual bool canMoveTo(Position to, const Board& b) const = 0;
+
+    // A new piece from a kind letter: 'B' bishop, 'N' and also 'K' knight, 'Q' queen,
+    // 'R' rook; nullptr for any other letter. Places nothing on a board.
+    [[nodiscard]] static std::unique_ptr<Piesa> createPiece(Position square, int colour,
+                                                            char letter);
+
+    // Stores the piece in the cell of `pos` if that cell is empty; nothing else changes.
+    void spawn(Position pos, Board& b);
+    // Puts the piece back on the board at `pos` if that cell is empty: its square, the cell
+    // and its colour's set.
+    void respawn(Position pos, Board& b);
+    // Whether moving the piece to `to` (a square on the board) would leave its own king
+    // attacked. The trial move is made on the live board and taken back.
+    [[nodiscard]] bool possibleCheck(Position to, Board& b);
+
+    Position p;
+    const int Color;
+
+  protected:
+    // The shared last step of every generator: list the candidate unless it exposes the king.
+    void addIfLegal(Position to, Board& b, MoveList& out) {
+        if (!possibleCheck(to, b))
+            out.push_back(to);
+    }
+};

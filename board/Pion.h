@@ -1,0 +1,15 @@
+#pragma once
+
+#include "board/Piesa.h"
+
+// The pawn: pushes one square, or two from its start rank over an empty square, and captures one
+// square diagonally forward. No capture en passant, and no promotion here: the search and the move
+// reader promote through the board.
+class Pion final : public Piesa {
+  public:
+    using Piesa::Piesa;
+
+    [[nodiscard]] int hashCode() const override { return 'p'; }
+    [[nodiscard]] MoveList genMoves(Board& b) override;
+    [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
+};

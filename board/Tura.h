@@ -1,0 +1,14 @@
+#pragma once
+
+#include "board/Piesa.h"
+
+// The rook: moves along its rank or file. Its destinations come from a walk over its whole file
+// (rank 1 to 8), then its whole rank (file a to h).
+class Tura final : public Piesa {
+  public:
+    using Piesa::Piesa;
+
+    [[nodiscard]] int hashCode() const override { return 'R'; }
+    [[nodiscard]] MoveList genMoves(Board& b) override;
+    [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/MoveList.h"
+#include "board/Mutare.h"
+
+class Board;
+class Piesa;
+
+// What a search walked, for tests and the benchmark: the calls of negaMax and each root
+// move's score in the order tried.
+struct SearchReport {
+    std::uint64_t nodes = 0;
+    std::vector<int> rootScores;
+};
+
+// Seams for tests and the benchmark. The engine always uses the defaults.
+struct SearchOptions {
+    // Plies searched below each root move.
+    int depth = 6;
+    // Draws 0 or 1 between root moves of equal score; when empty, a generator seeded from
+    // the wall clock in milliseconds, made for the call.
+    std::function<int()> coinToss;
+    // Receives what the search walked; may be null.
+    SearchReport* report = nullptr;
+};
+
+// The engine's search and static evaluation: a fixed-depth null-window negamax over the
+// pieces' move lists, captures of the most valuable pieces tried first, equal root moves
+// decided by a coin toss.
+class Negamax {
+public:
+    Negamax() = delete;
+
+    // The engine's move for its colour (Game::myColor) on the game's board; an empty record
+    // when that colour has no move. The board is exactly as before when it returns.
+    [[nodiscard]] static Mutare nextMove(Board& b, const SearchOptions& options = {});
+    // The score of the board for the side `colour` to move, searched `depth` plies deep with
+    // the window (alpha, beta).
+    [[nodiscard]] static int negaMax(Board& b, int depth, int colour, int alpha, int beta);
+    // Orders the destinations so that captures of the most valuable pieces come first; equal
+    // keys keep their order. Returns the same list.
+    static MoveList& BubbleSort(const Piesa& piece, MoveList& moves, const Board& b);
+
+    // Material and piece-square value of every piece, positive for `colour`'s pieces.
+    [[nodiscard]] static int evaluate(const Board& b, int colour);
+    // The piece-square value of a piece of that kind letter and colour on (linie, coloana).
+    [[nodiscard]] static int evalPos(char letter, int colour, int linie, int coloana);
+    // The material value of the piece's kind letter.
+    [[nodiscard]] static int pieceEval(const Piesa& piece);
+};
