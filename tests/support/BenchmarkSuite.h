@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class Board;
+
+// The positions on which the search is measured and pinned: each is reached from the initial
+// position by the moves given in coordinates, and the engine plays `engineColour` there.
+struct BenchmarkPosition {
+    std::string_view name;
+    std::string_view moves;  // e.g. "e2e4 e7e5"
+    int engineColour;
+    // What a search at the engine's full depth walks there: calls of negaMax, best root score.
+    std::uint64_t fullDepthNodes;
+    int fullDepthBestScore;
+};
+
+[[nodiscard]] const std::vector<BenchmarkPosition>& benchmarkSuite();
+
+// Plays moves given in coordinates ("e2e4 g8f6") on the board with Board::move, captures
+// included. Throws std::invalid_argument on a malformed move or an empty origin square.
+void playCoordinateMoves(Board& b, std::string_view moves);
