@@ -23,18 +23,21 @@ std::unique_ptr<Piesa> Piesa::createPiece(Position square, int colour, char lett
     }
 }
 
+// isFree answers true off the grid, so both check the grid before writing a cell.
 void Piesa::spawn(Position pos, Board& b) {
-    if (b.isFree(pos)) b.cell(pos) = this;
+    if (Board::inGrid(pos.linie, pos.coloana) && b.isFree(pos)) b.cell(pos) = this;
 }
 
 void Piesa::respawn(Position pos, Board& b) {
-    if (!b.isFree(pos)) return;
+    if (!Board::inGrid(pos.linie, pos.coloana) || !b.isFree(pos)) return;
     p = pos;
     b.cell(pos) = this;
     (Color == 1 ? b.pieseAlbe : b.pieseNegre).insert(this);
 }
 
 bool Piesa::possibleCheck(Position to, Board& b) {
+    // Generators only ask for squares on the board; anything off the grid is refused.
+    if (!Board::inGrid(to.linie, to.coloana)) return true;
     // The piece on the target is lifted off the grid only: it keeps its square and its set
     // membership, so the trial move below is no capture and touches no set.
     Piesa* captured = b.cell(to);

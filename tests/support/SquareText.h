@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/MoveList.h"
+#include "board/Position.h"
+
+// Squares written the way a chess player reads them, so that tests state move lists as text.
+
+// "e4" -> Position(4, 5). Throws std::invalid_argument for anything that is not a square.
+[[nodiscard]] Position sq(std::string_view name);
+// Position(4, 5) -> "e4"; a square off the board comes out as "(linie,coloana)".
+[[nodiscard]] std::string squareName(Position square);
+// The squares of a list in its order, separated by single blanks: "e3 e4".
+[[nodiscard]] std::string squareNames(const MoveList& moves);
