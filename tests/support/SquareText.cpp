@@ -32,3 +32,5 @@ std::string squareNames(const MoveList& moves) {
     }
     return text;
 }
+
+void PrintTo(const Position& square, std::ostream* out) { *out << squareName(square); }

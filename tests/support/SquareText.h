@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,6 @@
 [[nodiscard]] std::string squareName(Position square);
 // The squares of a list in its order, separated by single blanks: "e3 e4".
 [[nodiscard]] std::string squareNames(const MoveList& moves);
+
+// Lets GoogleTest print squares as "e4" in failure messages.
+void PrintTo(const Position& square, std::ostream* out);

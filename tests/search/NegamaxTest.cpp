@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Piesa.h"
+#include "board/Rules.h"
+#include "game/Game.h"
+#include "search/Negamax.h"
+#include "tests/support/BenchmarkSuite.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardSnapshot.h"
+#include "tests/support/SquareText.h"
+
+namespace {
+
+Position square(std::string_view name) {
+    return Position(name[1] - '0', name[0] - 'a' + 1);
+}
+
+// What one call of nextMove chose and walked, with the coin tosses it asked for.
+struct RootSearch {
+    Mutare move;
+    SearchReport report;
+    int coinTosses = 0;
+};
+
+// nextMove for `colour` with `depth` plies below the root; the coin always shows `coin`.
+RootSearch searchRoot(Board& b, int colour, int depth, int coin) {
+    Game::myColor = colour;
+    RootSearch run;
+    int tosses = 0;
+    SearchOptions options;
+    options.depth = depth;
+    options.coinToss = [&tosses, coin] {
+        ++tosses;
+        return coin;
+    };
+    options.report = &run.report;
+    run.move = Negamax::nextMove(b, options);
+    run.coinTosses = tosses;
+    return run;
+}
+
+// How many root moves tied with the best score before them: the moves that need a coin.
+int tiesWithTheBest(const std::vector<int>& rootScores) {
+    int ties = 0;
+    int best = INT_MIN;
+    for (const int score : rootScores) {
+        if (score == best)
+            ++ties;
+        best = std::max(best, score);
+    }
+    return ties;
+}
+
+int bestRootScore(const std::vector<int>& rootScores) {
+    return *std::max_element(rootScores.begin(), rootScores.end());
+}
+
+bool hasNoMove(Board& b, int colour) {
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            Piesa* piece = b.placa_piese[linie][coloana];
+            if (piece != nullptr && piece->Color == colour && !piece->genMoves(b).empty()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int evaluatePieces(std::string_view pieces, int colour) {
+    Board b;
+    setUpPieces(b, pieces);
+    return Negamax::evaluate(b, colour);
+}
+
+// White to move mates with Ra8; Black to move has no move at all there.
+constexpr std::string_view kBackRankMateInOne = "w Kg1 Ra1 b Kh8 Pg7 Ph7";
+constexpr std::string_view kBackRankMated = "w Kg1 Ra8 b Kh8 Pg7 Ph7";
+// Black to move is stalemated.
+constexpr std::string_view kStalemated = "w Kf7 Qg6 b Kh8";
+
+TEST(NegaMax, DepthZeroReturnsTheEvaluationWhateverTheWindow) {
+    const std::vector<std::pair<int, int>> windows{
+        {INT_MIN, INT_MAX}, {-100, -99},   {0, 1},
+        {5000, 6000},       {-3000, 3000}, {INT_MIN, INT_MIN + 1}};
+    for (const std::string_view moves : {"", "e2e4", "e2e4 d7d5 e4d5 d8d5"}) {
+        Board b;
+        b.initBoard();
+        playCoordinateMoves(b, moves);
+        for (const int colour : {1, -1}) {
+            for (const auto& [alpha, beta] : windows) {
+                EXPECT_EQ(Negamax::negaMax(b, 0, colour, alpha, beta), Negamax::evaluate(b, colour))
+                    << moves << " colour " << colour << " window " << alpha << " " << beta;
+            }
+        }
+    }
+}
+
+TEST(NegaMax, ASideWithoutAMoveIsWorthAlpha) {
+    for (const std::string_view pieces : {kBackRankMated, kStalemated}) {
+        Board b;
+        setUpPieces(b, pieces);
+        const BoardSnapshot before = BoardSnapshot::of(b);
+        for (int depth = 1; depth <= 3; ++depth) {
+            for (const int alpha : {INT_MIN, -500, 0, 777}) {
+                EXPECT_EQ(Negamax::negaMax(b, depth, -1, alpha, INT_MAX), alpha)
+                    << pieces << " depth " << depth;
+            }
+        }
+        EXPECT_EQ(BoardSnapshot::of(b), before);
+    }
+}
+
+TEST(NegaMax, TheScoreNeverFallsBelowAlpha) {
+    Board b;
+    setUpPieces(b, "w Ke1 b Ke8");
+    for (int depth = 1; depth <= 3; ++depth) {
+        EXPECT_EQ(Negamax::negaMax(b, depth, 1, 5000, 6000), 5000) << depth;
+        EXPECT_EQ(Negamax::negaMax(b, depth, -1, 5000, 6000), 5000) << depth;
+    }
+}
+
+TEST(NegaMax, CutOffReturnsTheScoreThatReachedBeta) {
+    // The rook on d1 is scanned before the king and tries Rxd8 first: 500 for White.
+    Board b;
+    setUpPieces(b, "w Ke1 Rd1 b Ke8 Qd8");
+    const int afterCapture = evaluatePieces("w Ke1 Rd8 b Ke8", 1);
+    ASSERT_EQ(afterCapture, 500);
+    EXPECT_EQ(Negamax::negaMax(b, 1, 1, -100, 0), afterCapture);
+    EXPECT_EQ(Negamax::negaMax(b, 1, 1, -100, afterCapture), afterCapture);
+}
+
+struct PromotionCase {
+    std::string_view name;
+    std::string_view pieces;
+    int colour;
+    std::string_view pawn;            // the promoting pawn's square
+    std::string_view bestAfterwards;  // the position after the best move, a promotion
+};
+
+// Names the case in test listings.
+void PrintTo(const PromotionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PromotionBelowTheRoot : public testing::TestWithParam<PromotionCase> {};
+
+TEST_P(PromotionBelowTheRoot, MakesAQueenAndPutsTheSamePawnBack) {
+    const PromotionCase& c = GetParam();
+    Board b;
+    setUpPieces(b, c.pieces);
+    Piesa* pawn = b.getPieceOnPosition(square(c.pawn));
+    ASSERT_NE(pawn, nullptr);
+    const BoardSnapshot before = BoardSnapshot::of(b);
+
+    EXPECT_EQ(Negamax::negaMax(b, 1, c.colour, INT_MIN, INT_MAX),
+              evaluatePieces(c.bestAfterwards, c.colour));
+
+    EXPECT_EQ(BoardSnapshot::of(b), before);
+    EXPECT_EQ(b.getPieceOnPosition(square(c.pawn)), pawn);
+    EXPECT_EQ(pawn->p, square(c.pawn));
+    EXPECT_EQ(pawn->hashCode(), 'p');
+    // Deeper lines move the new queen on; the board still comes back whole.
+    for (int depth = 2; depth <= 3; ++depth) {
+        (void)Negamax::negaMax(b, depth, c.colour, INT_MIN, INT_MAX);
+        EXPECT_EQ(BoardSnapshot::of(b), before) << depth;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PromotionBelowTheRoot,
+    testing::Values(
+        PromotionCase{"WhitePush", "w Kh1 Pa7 b Kh5", 1, "a7", "w Kh1 Qa8 b Kh5"},
+        PromotionCase{"WhiteCapture", "w Kh1 Pb7 b Kh5 Ra8", 1, "b7", "w Kh1 Qa8 b Kh5"},
+        PromotionCase{"BlackPush", "w Ka4 b Kh8 Pa2", -1, "a2", "w Ka4 b Kh8 Qa1"},
+        PromotionCase{"BlackCapture", "w Ka4 Nh1 b Kh8 Pg2", -1, "g2", "w Ka4 b Kh8 Qh1"}),
+    [](const testing::TestParamInfo<PromotionCase>& info) { return std::string(info.param.name); });
+
+TEST(NextMove, TheRootNeverPromotes) {
+    // The pawn is scanned before the king, so a8 is the first root move and gets the whole
+    // window: its score is exact. As a pawn on its last rank it has no table value.
+    Board b;
+    setUpPieces(b, "w Pa7 Kf8 b Kh5");
+    Piesa* pawn = b.getPieceOnPosition(square("a7"));
+    const BoardSnapshot before = BoardSnapshot::of(b);
+
+    const RootSearch leaf = searchRoot(b, 1, 0, 0);
+    ASSERT_FALSE(leaf.report.rootScores.empty());
+    EXPECT_EQ(leaf.report.rootScores.front(), evaluatePieces("w Pa8 Kf8 b Kh5", 1));
+    EXPECT_NE(leaf.move.p, pawn);
+
+    // Two plies on, the pawn left on a7 would promote below the root and win a queen.
+    const RootSearch deeper = searchRoot(b, 1, 2, 0);
+    ASSERT_FALSE(deeper.report.rootScores.empty());
+    EXPECT_LT(deeper.report.rootScores.front(), 200);
+    EXPECT_GT(bestRootScore(deeper.report.rootScores), 900);
+    EXPECT_NE(deeper.move.p, pawn);
+
+    EXPECT_EQ(BoardSnapshot::of(b), before);
+    EXPECT_EQ(b.getPieceOnPosition(square("a7")), pawn);
+}
+
+struct NoReplyCase {
+    std::string_view name;
+    std::string_view pieces;
+    int colour;
+    int depth;
+    bool mate;  // else stalemate
+};
+
+// Names the case in test listings.
+void PrintTo(const NoReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RootMoveLeavingNoReply : public testing::TestWithParam<NoReplyCase> {};
+
+TEST_P(RootMoveLeavingNoReply, ScoresPlusInfinityAndIsChosen) {
+    const NoReplyCase& c = GetParam();
+    Board b;
+    setUpPieces(b, c.pieces);
+    const BoardSnapshot before = BoardSnapshot::of(b);
+
+    const RootSearch run = searchRoot(b, c.colour, c.depth, 0);
+
+    EXPECT_EQ(BoardSnapshot::of(b), before);
+    const std::vector<int>& scores = run.report.rootScores;
+    const auto first = std::find(scores.begin(), scores.end(), INT_MAX);
+    ASSERT_NE(first, scores.end());
+    ASSERT_NE(first + 1, scores.end());
+    if (c.depth >= 2) {
+        // Every later reply search has the window (INT_MIN, INT_MIN + 1) and fails at once.
+        EXPECT_TRUE(std::all_of(first, scores.end(), [](int s) { return s == INT_MAX; }));
+    } else {
+        // One ply below the root the replies are leaves, scored whatever the window.
+        EXPECT_LT(*std::max_element(first + 1, scores.end()), INT_MAX);
+    }
+    EXPECT_EQ(run.coinTosses, tiesWithTheBest(scores));
+
+    // The coin showed 0, so the first such move stayed the choice.
+    ASSERT_FALSE(run.move.empty());
+    b.move(*run.move.p, run.move.pos);
+    EXPECT_TRUE(hasNoMove(b, -c.colour));
+    EXPECT_EQ(Rules::isInCheck(b, Rules::getKing(b, -c.colour)), c.mate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RootMoveLeavingNoReply,
+    testing::Values(NoReplyCase{"MateDepth1", kBackRankMateInOne, 1, 1, true},
+                    NoReplyCase{"MateDepth2", kBackRankMateInOne, 1, 2, true},
+                    NoReplyCase{"MateDepth3", kBackRankMateInOne, 1, 3, true},
+                    NoReplyCase{"BlackMatesDepth3", "b Kg8 Ra8 w Kh1 Pg2 Ph2", -1, 3, true},
+                    // King and knight cannot mate: only Ng5 and Nf6 leave Black no move.
+                    NoReplyCase{"StalemateDepth2", "w Kf7 Ne4 b Kh8", 1, 2, false},
+                    NoReplyCase{"StalemateDepth3", "w Kf7 Ne4 b Kh8", 1, 3, false}),
+    [](const testing::TestParamInfo<NoReplyCase>& info) { return std::string(info.param.name); });
+
+TEST(NextMove, CoinShowingOneMovesTheChoiceToTheLaterEqualMove) {
+    // After Ra8 every root move scores INT_MAX; the king on g1 is scanned last.
+    Board b;
+    setUpPieces(b, kBackRankMateInOne);
+    const RootSearch run = searchRoot(b, 1, 2, 1);
+    EXPECT_EQ(run.move.p, b.getPieceOnPosition(square("g1")));
+    EXPECT_GT(run.coinTosses, 0);
+    EXPECT_EQ(run.coinTosses, tiesWithTheBest(run.report.rootScores));
+}
+
+TEST(NextMove, TossesTheCoinOnlyBetweenEqualScores) {
+    for (const std::string_view moves : {"", "e2e4 e7e5", "e2e4 d7d5 e4d5 d8d5"}) {
+        for (int depth = 0; depth <= 2; ++depth) {
+            Board b;
+            b.initBoard();
+            playCoordinateMoves(b, moves);
+            const RootSearch run = searchRoot(b, 1, depth, 0);
+            EXPECT_EQ(run.coinTosses, tiesWithTheBest(run.report.rootScores))
+                << moves << " depth " << depth;
+        }
+    }
+}
+
+TEST(NextMove, NoMoveForTheEngineGivesAnEmptyRecord) {
+    for (const std::string_view pieces : {kBackRankMated, kStalemated}) {
+        Board b;
+        setUpPieces(b, pieces);
+        const BoardSnapshot before = BoardSnapshot::of(b);
+        const RootSearch run = searchRoot(b, -1, 6, 1);
+        EXPECT_TRUE(run.move.empty()) << pieces;
+        EXPECT_EQ(run.move.p, nullptr);
+        EXPECT_TRUE(run.report.rootScores.empty());
+        EXPECT_EQ(run.report.nodes, 0U);
+        EXPECT_EQ(run.coinTosses, 0);
+        EXPECT_EQ(BoardSnapshot::of(b), before);
+    }
+}
+
+struct RestoreCase {
+    std::string_view name;
+    std::string_view pieces;  // empty: the initial position with `moves` played
+    std::string_view moves;
+    int depth;
+};
+
+// Names the case in test listings.
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoardAfterSearch : public testing::TestWithParam<RestoreCase> {};
+
+TEST_P(BoardAfterSearch, IsExactlyAsBefore) {
+    const RestoreCase& c = GetParam();
+    Board b;
+    if (c.pieces.empty()) {
+        b.initBoard();
+        playCoordinateMoves(b, c.moves);
+    } else {
+        setUpPieces(b, c.pieces);
+    }
+    const BoardSnapshot before = BoardSnapshot::of(b);
+    for (const int colour : {1, -1}) {
+        const RootSearch run = searchRoot(b, colour, c.depth, 1);
+        EXPECT_FALSE(run.move.empty()) << colour;
+        EXPECT_EQ(BoardSnapshot::of(b), before) << "nextMove for " << colour;
+        (void)Negamax::negaMax(b, c.depth + 1, colour, INT_MIN, INT_MAX);
+        EXPECT_EQ(BoardSnapshot::of(b), before) << "negaMax for " << colour;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, BoardAfterSearch,
+    testing::Values(
+        // Pawns on both seventh ranks that promote by pushes and by captures, queens en prise.
+        RestoreCase{"PromotionsAndCaptures",
+                    "w Kg1 Qd1 Rb1 Bc1 Nc3 Pa7 Pc7 Pe5 b Ke8 Qd8 Rb8 Nf6 Pa2 Pb2 Pd4", "", 2},
+        RestoreCase{"RooksAndPromotingPawns", "w Ke1 Ra1 Rh1 Pb7 Pg7 b Ke8 Ra8 Rh8 Pb2 Pg2", "", 3},
+        RestoreCase{"OpenCentre", "", "e2e4 d7d5 e4d5 d8d5 b1c3 d5a5 d2d4 g8f6", 2}),
+    [](const testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+
+struct SortCase {
+    std::string_view name;
+    std::string_view mover;
+    std::vector<Position> moves;
+    std::vector<Position> expected;
+};
+
+// Names the case in test listings.
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BubbleSortOrder : public testing::TestWithParam<SortCase> {};
+
+TEST_P(BubbleSortOrder, PutsTheMostValuableCapturesFirst) {
+    const SortCase& c = GetParam();
+    Board b;
+    setUpPieces(b, "w Kh1 Qd4 Pc3 b Kh8 Qa7 Rg4 Bb6 Nd6 Nb4 Pe5");
+    const BoardSnapshot before = BoardSnapshot::of(b);
+    MoveList moves;
+    for (const Position to : c.moves)
+        moves.push_back(to);
+
+    const MoveList& sorted = Negamax::BubbleSort(*b.getPieceOnPosition(square(c.mover)), moves, b);
+
+    EXPECT_EQ(&sorted, &moves);
+    EXPECT_EQ(std::vector<Position>(moves.begin(), moves.end()), c.expected);
+    EXPECT_EQ(BoardSnapshot::of(b), before);
+}
+
+const Position kOffBoardLow(0, 0);
+const Position kOffBoardHigh(9, 4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BubbleSortOrder,
+    testing::Values(
+        // A quiet move, the capture of a knight, a quiet move, the capture of a rook.
+        SortCase{"RookKnightThenQuietInOrder",
+                 "d4",
+                 {square("d5"), square("d6"), square("c4"), square("g4")},
+                 {square("g4"), square("d6"), square("d5"), square("c4")}},
+        SortCase{"Empty", "d4", {}, {}}, SortCase{"Single", "d4", {square("d5")}, {square("d5")}},
+        SortCase{"OwnPieceCountsNothing",
+                 "d4",
+                 {square("c3"), square("e5")},
+                 {square("e5"), square("c3")}},
+        SortCase{"OffBoardCountsNothing",
+                 "d4",
+                 {kOffBoardLow, kOffBoardHigh, square("e5")},
+                 {square("e5"), kOffBoardLow, kOffBoardHigh}},
+        SortCase{"BishopBeforeKnightsThatKeepTheirOrder",
+                 "d4",
+                 {square("b4"), square("d6"), square("b6")},
+                 {square("b6"), square("b4"), square("d6")}},
+        SortCase{
+            "KingBeforeQueen", "d4", {square("a7"), square("h8")}, {square("h8"), square("a7")}},
+        SortCase{"BlackMover",
+                 "d6",
+                 {square("e5"), square("c3"), square("d4")},
+                 {square("d4"), square("c3"), square("e5")}}),
+    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
