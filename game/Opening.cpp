@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "game/Game.h"
 #include "game/LineReader.h"
@@ -16,10 +17,16 @@ Opening::Opening(const std::string& fileName) {
                   << std::strerror(errno) << "; every move comes from the search\n";
         return;
     }
-    // A read error of the open file surfaces here as an exception of the file's buffer.
-    LineReader reader(*file.rdbuf());
-    while (std::optional<std::string> line = reader.readLine())
-        openings.push_back(*line);
+    // A read error of the open file surfaces as an exception of the file's buffer; it goes on
+    // to the caller, named.
+    try {
+        LineReader reader(*file.rdbuf());
+        while (std::optional<std::string> line = reader.readLine())
+            openings.push_back(*line);
+    } catch (const std::exception& failure) {
+        throw std::runtime_error("cannot read the opening book " + fileName + ": " +
+                                 failure.what());
+    }
 }
 
 std::optional<std::string> Opening::getNextMove() {
