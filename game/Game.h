@@ -1,12 +1,43 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-// The game in progress. The side to move, the engine's colour and the two move histories
-// live once per process and are reset by every new game.
+#include "board/Board.h"
+#include "game/Opening.h"
+#include "search/Negamax.h"
+
+// The game in progress: its board and its opening book. The side to move, the engine's colour
+// and the two move histories live once per process and are reset by every new game.
 class Game {
 public:
+    // A game in which the engine plays Black. The histories are reset first and the engine's
+    // colour and the side to move last, after the book is read.
+    explicit Game(const SearchOptions& search = {});
+    // A game in which the engine plays `colour` (1 White, -1 Black). The histories, the
+    // engine's colour and the side to move are reset before the book is read.
+    explicit Game(int colour, const SearchOptions& search = {});
+
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Takes one move of the opponent's. A text ending in '#' announces mate: the engine
+    // resigns and a fresh run of the protocol starts (StartNewRun is thrown); the move is not
+    // made.
+    void processMove(const std::string& mv);
+    // Chooses the engine's move from the book or the search, makes it, passes the turn and
+    // returns its text. With no legal move the engine says "resign" (its king attacked) or
+    // "1/2-1/2 {Stalemate}", moves nothing and returns no text.
+    std::optional<std::string> getNextMove();
+
+    [[nodiscard]] static int getActivePlayer() { return activePlayer; }
+    static void changeActivePlayer() { activePlayer = -activePlayer; }
+    // One line on the protocol's output.
+    static void write(const std::string& s);
+
+    [[nodiscard]] Board& board() { return b; }
+
     // The side to move: 1 White, -1 Black; 0 before the first game.
     static int activePlayer;
     // The engine's colour; 0 before the first game.
@@ -15,4 +46,13 @@ public:
     static std::vector<std::string> oHistory;
     // The engine's move texts of the current game.
     static std::vector<std::string> myHistory;
+
+private:
+    static void clearHistories();
+    std::optional<std::string> playSearchMove();
+
+    Board b;
+    // Made in the constructor body so that it is read at its place among the setup steps.
+    std::optional<Opening> mr;
+    SearchOptions search_;
 };

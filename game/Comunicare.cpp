@@ -1,0 +1,41 @@
+#include "game/Comunicare.h"
+
+#include <iostream>
+
+#include "game/LineReader.h"
+#include "game/ProtocolRun.h"
+#include "game/StartNewRun.h"
+
+namespace {
+
+// Where the protocol's lines go. Only Redirect changes it.
+std::ostream* destination = &std::cout;
+
+}  // namespace
+
+Comunicare::Redirect::Redirect(std::ostream& out) : previous_(destination) {
+    destination = &out;
+}
+
+Comunicare::Redirect::~Redirect() {
+    destination = previous_;
+}
+
+void Comunicare::output(std::string_view text) {
+    *destination << text << '\n' << std::flush;
+}
+
+void Comunicare::input(std::istream& in, std::ostream& out, const SearchOptions& search) {
+    const Redirect toOut(out);
+    // One reader for all runs, so that every line after the one that ended a run goes to the
+    // next run, none lost and none read twice.
+    LineReader reader(*in.rdbuf());
+    for (;;) {
+        try {
+            ProtocolRun(reader, search).run();
+            return;
+        } catch (const StartNewRun&) {
+            // The run is given up where it stood, its game with it; a fresh one takes over.
+        }
+    }
+}

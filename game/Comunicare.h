@@ -1,0 +1,33 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+#include "search/Negamax.h"
+
+// The xboard protocol: the loop that reads the interface's commands and answers them.
+class Comunicare {
+public:
+    Comunicare() = delete;
+
+    // Speaks the protocol on the streams until "quit" or the end of the input. Each run of the
+    // loop announces the engine's features and starts with no game; where a game ends in mate
+    // the loop starts a fresh run on the same input. Every game searches with `search`.
+    static void input(std::istream& in, std::ostream& out, const SearchOptions& search = {});
+
+    // Writes the text as one line on the protocol's output and flushes it.
+    static void output(std::string_view text);
+
+    // Sends every output line to `out` while it lives; the previous destination (at first
+    // standard output) comes back after it.
+    class Redirect {
+    public:
+        explicit Redirect(std::ostream& out);
+        ~Redirect();
+        Redirect(const Redirect&) = delete;
+        Redirect& operator=(const Redirect&) = delete;
+
+    private:
+        std::ostream* previous_;
+    };
+};

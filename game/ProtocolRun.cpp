@@ -1,0 +1,116 @@
+#include "game/ProtocolRun.h"
+
+#include <exception>
+#include <iostream>
+
+#include "game/Comunicare.h"
+#include "game/LineReader.h"
+#include "game/SplitAtBlanks.h"
+
+namespace {
+
+// Consecutive failures to read a line after which the input counts as ended, so that a
+// broken input cannot keep the engine reporting for ever.
+constexpr int kMaxReadFailures = 100;
+
+void report(const std::exception& failure) {
+    std::cerr << "chessengine: " << failure.what() << '\n' << std::flush;
+}
+
+// The field after the first blank, up to the next blank; nothing when the line ends right
+// after its first blank or has none.
+std::optional<std::string> secondField(std::string_view line) {
+    const std::vector<std::string_view> fields = splitAtBlanks(line);
+    if (fields.size() < 2)
+        return std::nullopt;
+    return std::string(fields[1]);
+}
+
+}  // namespace
+
+ProtocolRun::ProtocolRun(LineReader& reader, const SearchOptions& search)
+    : reader_(reader), search_(search) {}
+
+void ProtocolRun::run() {
+    Comunicare::output("feature san=1");
+    Comunicare::output("feature usermove=1");
+    Comunicare::output("feature done=1");
+    int readFailures = 0;
+    for (;;) {
+        std::optional<std::string> line;
+        try {
+            line = reader_.readLine();
+        } catch (const std::exception& failure) {
+            report(failure);
+            if (++readFailures >= kMaxReadFailures)
+                return;
+            continue;
+        }
+        readFailures = 0;
+        if (!line)
+            return;
+        if (*line == "quit")
+            return;
+        try {
+            handle(*line);
+        } catch (const std::exception& failure) {
+            report(failure);
+        }
+    }
+}
+
+// A new game is made in full before it replaces the current one, so that a game whose start
+// failed never becomes current.
+void ProtocolRun::handle(const std::string& line) {
+    if (line == "computer") {
+        computerMode_ = true;
+    } else if (line == "new") {
+        game_ = std::make_unique<Game>(search_);
+    } else if (line == "white") {
+        game_ = std::make_unique<Game>(1, search_);
+    } else if (line == "black") {
+        game_ = std::make_unique<Game>(-1, search_);
+    } else if (line == "go") {
+        go();
+    } else if (line.starts_with("usermove")) {
+        usermove(line);
+    } else if (line == "xboard") {
+        Comunicare::output("Ready");
+    }
+    // "force", "time", "otime" and every other line change nothing: the engine keeps no
+    // clock and goes on playing as before.
+}
+
+void ProtocolRun::go() {
+    if (game_ == nullptr)
+        return;
+    if (computerMode_) {
+        if (Game::getActivePlayer() != Game::myColor && pendingMove_) {
+            game_->processMove(*pendingMove_);
+        }
+        playEngineMove();
+        computerMode_ = false;
+        return;
+    }
+    playEngineMove();
+}
+
+void ProtocolRun::usermove(std::string_view line) {
+    std::optional<std::string> move = secondField(line);
+    if (!move)
+        return;
+    if (computerMode_) {
+        pendingMove_ = std::move(move);
+        return;
+    }
+    if (game_ == nullptr)
+        return;
+    game_->processMove(*move);
+    playEngineMove();
+}
+
+void ProtocolRun::playEngineMove() {
+    if (std::optional<std::string> move = game_->getNextMove()) {
+        Comunicare::output("move " + *move);
+    }
+}

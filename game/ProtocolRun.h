@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/Game.h"
+#include "search/Negamax.h"
+
+class LineReader;
+
+// One run of the protocol loop: it announces the engine's features, then reads command lines
+// and acts on each before reading the next, until "quit" or the end of the input. Its state
+// (the current game, computer mode and the stored move) starts empty and belongs to it alone.
+class ProtocolRun {
+public:
+    ProtocolRun(LineReader& reader, const SearchOptions& search);
+
+    // Returns on "quit" and at the end of the input. A game ended by mate throws StartNewRun
+    // out of it.
+    void run();
+
+private:
+    void handle(const std::string& line);
+    void go();
+    void usermove(std::string_view line);
+    void playEngineMove();
+
+    LineReader& reader_;
+    const SearchOptions& search_;
+    std::unique_ptr<Game> game_;
+    bool computerMode_ = false;
+    std::optional<std::string> pendingMove_;
+};

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/Comunicare.h"
+#include "game/Game.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+const std::string kFeatures = "feature san=1\nfeature usermove=1\nfeature done=1\n";
+
+SearchOptions shallowSearch() {
+    SearchOptions search;
+    search.depth = 1;
+    search.coinToss = [] { return 0; };
+    return search;
+}
+
+std::string run(std::istream& in) {
+    std::ostringstream out;
+    Comunicare::input(in, out, shallowSearch());
+    return out.str();
+}
+
+std::string run(const std::string& input) {
+    std::istringstream in(input);
+    return run(in);
+}
+
+// Serves its pieces of input one after another; before it serves a piece it carries out that
+// piece's action, or throws where the piece says so.
+class ScriptedInput : public std::streambuf {
+public:
+    struct Piece {
+        std::string text;
+        std::function<void()> before;
+    };
+    explicit ScriptedInput(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ == pieces_.size())
+            return traits_type::eof();
+        Piece& piece = pieces_[next_++];
+        if (piece.before)
+            piece.before();
+        setg(piece.text.data(), piece.text.data(), piece.text.data() + piece.text.size());
+        return piece.text.empty() ? underflow() : traits_type::to_int_type(piece.text[0]);
+    }
+
+private:
+    std::vector<Piece> pieces_;
+    std::size_t next_ = 0;
+};
+
+class ComunicareTest : public testing::Test {
+protected:
+    void SetUp() override { dir.writeBook(""); }
+    WorkDir dir;
+};
+
+// Each mate announcement starts a fresh run; thousands of them must not pile up on the stack.
+TEST_F(ComunicareTest, ManyGamesEndedByMateRunOnAFlatStack) {
+    constexpr int kGames = 20000;
+    std::string input;
+    std::string expected = kFeatures;
+    for (int i = 0; i < kGames; ++i) {
+        input += "new\nusermove e4#\n";
+        expected += "resign\n" + kFeatures;
+    }
+    input += "xboard\n";
+    expected += "Ready\n";
+    EXPECT_EQ(run(input), expected);
+}
+
+TEST_F(ComunicareTest, ReadFailureIsReportedAndReadingGoesOn) {
+    const auto fail = [] { throw std::runtime_error("input broke"); };
+    ScriptedInput source({{"", fail}, {"xboard\n", nullptr}});
+    std::istream in(&source);
+    testing::internal::CaptureStderr();
+    const std::string out = run(in);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("input broke"), std::string::npos);
+    EXPECT_EQ(out, kFeatures + "Ready\n");
+}
+
+// Endless failures of the input end the program instead of reporting for ever.
+class BrokenInput : public std::streambuf {
+protected:
+    int_type underflow() override { throw std::runtime_error("input broke"); }
+};
+
+TEST_F(ComunicareTest, InputThatFailsOnEveryReadEndsTheProgram) {
+    BrokenInput source;
+    std::istream in(&source);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(in), kFeatures);
+    testing::internal::GetCapturedStderr();
+}
+
+// A game whose book cannot be read is never the current game: the one before it stays, and
+// so does the engine's colour, which "new" would only set after reading the book.
+TEST_F(ComunicareTest, FailedNewGameLeavesTheCurrentGameInPlace) {
+    const std::string expected = run("white\ngo\n");
+    const auto breakBook = [] {
+        std::filesystem::remove("openings.txt");
+        std::filesystem::create_directory("openings.txt");
+    };
+    ScriptedInput source({{"white\n", nullptr}, {"new\ngo\n", breakBook}});
+    std::istream in(&source);
+    testing::internal::CaptureStderr();
+    const std::string out = run(in);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(Game::myColor, 1);
+}
+
+TEST_F(ComunicareTest, GiantLineIsCutAndTheLinesAfterItAreRead) {
+    const std::string giant(3 * (std::size_t{1} << 20), 'x');
+    EXPECT_EQ(run("usermove " + giant + "\nxboard\n"), kFeatures + "Ready\n");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Piesa.h"
+#include "game/Comunicare.h"
+#include "game/Game.h"
+#include "game/StartNewRun.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/BoardText.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+const std::string kInitial =
+    "w Ra1 Nb1 Bc1 Qd1 Ke1 Bf1 Ng1 Rh1 Pa2 Pb2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2 "
+    "b Pa7 Pb7 Pc7 Pd7 Pe7 Pf7 Pg7 Ph7 Ra8 Nb8 Bc8 Qd8 Ke8 Bf8 Ng8 Rh8";
+
+SearchOptions shallowSearch() {
+    SearchOptions search;
+    search.depth = 1;
+    search.coinToss = [] { return 0; };
+    return search;
+}
+
+// Puts the game's board in the position of the piece list.
+void setUp(Game& game, const char* pieces) {
+    Board& b = game.board();
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            if (Piesa* piece = b.getPieceOnCoord(linie, coloana))
+                b.take(*piece);
+        }
+    }
+    setUpPieces(b, pieces);
+}
+
+class GameTest : public testing::Test {
+protected:
+    void SetUp() override { dir.writeBook(""); }
+
+    WorkDir dir;
+    std::ostringstream out;
+    Comunicare::Redirect redirect{out};
+};
+
+TEST_F(GameTest, ConstructorsResetTheSharedStateAndSetUpTheBoard) {
+    Game::oHistory = {"e4"};
+    Game::myHistory = {"e5"};
+    Game::activePlayer = -1;
+    Game white(1);
+    EXPECT_EQ(Game::myColor, 1);
+    EXPECT_EQ(Game::activePlayer, 1);
+    EXPECT_TRUE(Game::oHistory.empty());
+    EXPECT_TRUE(Game::myHistory.empty());
+    EXPECT_EQ(describePieces(white.board()), kInitial);
+
+    Game::oHistory = {"e4"};
+    Game::activePlayer = -1;
+    Game black;
+    EXPECT_EQ(Game::myColor, -1);
+    EXPECT_EQ(Game::activePlayer, 1);
+    EXPECT_TRUE(Game::oHistory.empty());
+    EXPECT_EQ(describePieces(black.board()), kInitial);
+}
+
+// A book that cannot be read fails the constructor; what each constructor had reset by then
+// shows the order of its steps.
+TEST_F(GameTest, FailedBookReadLeavesStateByTheConstructorsStepOrder) {
+    std::filesystem::remove("openings.txt");
+    std::filesystem::create_directory("openings.txt");
+    Game::oHistory = {"e4"};
+    Game::myColor = 1;
+    Game::activePlayer = -1;
+    EXPECT_THROW(Game{}, std::exception);
+    EXPECT_TRUE(Game::oHistory.empty());
+    EXPECT_EQ(Game::myColor, 1);
+    EXPECT_EQ(Game::activePlayer, -1);
+
+    Game::oHistory = {"e4"};
+    EXPECT_THROW(Game(-1), std::exception);
+    EXPECT_TRUE(Game::oHistory.empty());
+    EXPECT_EQ(Game::myColor, -1);
+    EXPECT_EQ(Game::activePlayer, 1);
+}
+
+TEST_F(GameTest, OpponentMoveIsRecordedMadeAndPassesTheTurn) {
+    Game game;
+    game.processMove("e4");
+    EXPECT_EQ(Game::oHistory, std::vector<std::string>{"e4"});
+    EXPECT_EQ(game.board().getPieceOnCoord(2, 5), nullptr);
+    ASSERT_NE(game.board().getPieceOnCoord(4, 5), nullptr);
+    EXPECT_EQ(Game::activePlayer, -1);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(GameTest, MateAnnouncedResignsAndStartsANewRunWithoutMoving) {
+    Game game;
+    EXPECT_THROW(game.processMove("e4#"), StartNewRun);
+    EXPECT_EQ(Game::oHistory.back(), "e4#");
+    EXPECT_EQ(describePieces(game.board()), kInitial);
+    EXPECT_EQ(Game::activePlayer, 1);
+    EXPECT_EQ(out.str(), "resign\n");
+}
+
+TEST_F(GameTest, EmptyOpponentTextIsAnIllegalMove) {
+    Game game;
+    game.processMove("");
+    EXPECT_EQ(out.str(), "Illegal move: \n");
+    EXPECT_EQ(describePieces(game.board()), kInitial);
+    EXPECT_EQ(Game::activePlayer, -1);
+}
+
+TEST_F(GameTest, SearchMoveIsMadeWrittenRecordedAndPassesTheTurn) {
+    Game game(1, shallowSearch());
+    setUp(game, "w Ke1 Rd1 b Ke8 Qd7");
+    const std::optional<std::string> text = game.getNextMove();
+    EXPECT_EQ(text, std::optional<std::string>("Rxd7"));
+    EXPECT_EQ(describePieces(game.board()), "w Ke1 Rd7 b Ke8");
+    EXPECT_EQ(Game::myHistory, std::vector<std::string>{"Rxd7"});
+    EXPECT_EQ(Game::activePlayer, -1);
+}
+
+TEST_F(GameTest, BookMoveIsPlayedThroughTheReaderAndRecorded) {
+    dir.writeBook("Nf3 d5\n");
+    Game game(1);
+    EXPECT_EQ(game.getNextMove(), std::optional<std::string>("Nf3"));
+    EXPECT_EQ(Game::myHistory, std::vector<std::string>{"Nf3"});
+    ASSERT_NE(game.board().getPieceOnCoord(3, 6), nullptr);
+    EXPECT_EQ(Game::activePlayer, -1);
+}
+
+struct EndCase {
+    const char* pieces;
+    int engineColour;
+    std::optional<std::string> text;
+    const char* board;  // after the engine's turn
+    const char* written;
+};
+
+// Promotion of the engine's pawn, and the engine with no legal move at all.
+const std::vector<EndCase> kEndCases = {
+    {"w Ka1 Pe7 b Rb8 Rh2 Kh4", 1, "e8=Q", "w Ka1 Qe8 b Rh2 Kh4 Rb8", ""},
+    {"w Ka1 Pe7 b Rb8 Rh2 Kh5", 1, "e8=Q+", "w Ka1 Qe8 b Rh2 Kh5 Rb8", ""},
+    {"w Rb1 Kh1 Rg7 b Ka8 Pd2", -1, "d1=Q+", "w Rb1 Kh1 Rg7 b Qd1 Ka8", ""},
+    {"w Kf6 Qg7 b Kh8", -1, std::nullopt, "w Kf6 Qg7 b Kh8", "resign\n"},
+    {"w Kf7 Qg6 b Kh8", -1, std::nullopt, "w Qg6 Kf7 b Kh8", "1/2-1/2 {Stalemate}\n"},
+};
+
+TEST_F(GameTest, EnginePromotesToQueenAndAnswersWhenItHasNoMove) {
+    for (const EndCase& c : kEndCases) {
+        out.str("");
+        Game game(c.engineColour, shallowSearch());
+        setUp(game, c.pieces);
+        Game::activePlayer = c.engineColour;
+
+        EXPECT_EQ(game.getNextMove(), c.text) << c.pieces;
+
+        EXPECT_EQ(describePieces(game.board()), c.board) << c.pieces;
+        EXPECT_EQ(out.str(), c.written) << c.pieces;
+        EXPECT_EQ(Game::activePlayer, c.text ? -c.engineColour : c.engineColour) << c.pieces;
+        EXPECT_EQ(Game::myHistory.size(), c.text ? 1U : 0U) << c.pieces;
+    }
+}
+
+}  // namespace

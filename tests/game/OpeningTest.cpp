@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/Opening.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+// A book case: the file's bytes, then steps in order: "+Nf3" is an opponent's move arriving
+// in Game::oHistory, "?Nf6" a request that the book answers with Nf6, "?" one it answers with
+// nothing.
+struct BookCase {
+    const char* name;
+    const char* file;
+    std::vector<std::string> steps;
+};
+
+const char* const kThreeLines = "e4 c5 Nf3 d6\ne4 e5 Nf3 Nc6\nd4 d5 c4\n";
+
+const std::vector<BookCase> kCases = {
+    {"EngineBlackFollowsAndDropsLines", kThreeLines, {"+e4", "?c5", "+Nf3", "?d6", "+Be2", "?"}},
+    {"EngineWhiteStartsWithTheFirstWord", kThreeLines, {"?e4", "+e5", "?Nf3", "+Nc6", "?"}},
+    {"NoMatchIsForGood", "e4 e5 Nf3\n", {"+d4", "?", "+e4", "?"}},
+    {"LineEndingWhereTheGameStandsIsDropped", "e4 e5\ne4 e5 Nf3 Nc6\n", {"?e4", "+e5", "?Nf3"}},
+    {"LineShorterThanTheGameIsDropped", "e4\ne4 e5 Nf3\n", {"+e4", "?e5"}},
+    {"CheckMarkCountsInTheComparison",
+     "e4 d5 Bb5+ c6\ne4 d5 Bb5 Nc6\n",
+     {"+e4", "?d5", "+Bb5", "?Nc6"}},
+    {"EarlierLineAnswersLaterStaysInPlay",
+     "e4 e5 Nf3\ne4 c5 Nc3\ne4 e5 Nc3 Nf6\n",
+     {"+e4", "?e5", "+Nc3", "?Nf6"}},
+    {"CarriageReturnLineEnds", "e4 e5 Nf3\r\nd4 d5\r\n", {"+d4", "?d5"}},
+    {"LoneCarriageReturnsAndNoFinalLineEnd", "e4 e5 Nf3\rd4 d5", {"+d4", "?d5"}},
+    {"EmptyFile", "", {"?", "+e4", "?"}},
+    {"RepeatedFirstRequestCountsTwice", "e4 e5 Nf3 Nc6 Bb5\n", {"?e4", "?e4", "+e5", "?Nc6"}},
+    // Lines that break the format are compared as they stand; where the answering line has
+    // no word at the wanted position, the book answers nothing that time.
+    {"TrailingBlankLeavesNoAnswer", "e4 \n", {"+e4", "?"}},
+    {"DoubleBlankLeavesAnEmptyWord", "e4  e5\n", {"+e4", "?"}},
+    {"LeadingBlankLeavesNoFirstWord", " e4 e5\n", {"?"}},
+    {"EmptyFirstLineLeavesNoFirstWord", "\ne4 e5\n", {"?"}},
+};
+
+void PrintTo(const BookCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
+
+class OpeningTest : public testing::TestWithParam<BookCase> {};
+
+TEST_P(OpeningTest, AnswersFromTheFirstMatchingLine) {
+    const BookCase& c = GetParam();
+    const WorkDir dir;
+    dir.writeBook(c.file);
+    Game::oHistory.clear();
+    Opening book("openings.txt");
+    for (const std::string& step : c.steps) {
+        if (step[0] == '+') {
+            Game::oHistory.push_back(step.substr(1));
+            continue;
+        }
+        const std::optional<std::string> expected =
+            step.size() > 1 ? std::optional<std::string>(step.substr(1)) : std::nullopt;
+        EXPECT_EQ(book.getNextMove(), expected) << "after " << Game::oHistory.size() << " moves";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpeningTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<BookCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(OpeningFileTest, MissingFileIsReportedAndLeavesAnEmptyBook) {
+    const WorkDir dir;
+    Game::oHistory.clear();
+    testing::internal::CaptureStderr();
+    Opening book("openings.txt");
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("openings.txt"), std::string::npos);
+    EXPECT_EQ(book.getNextMove(), std::nullopt);
+}
+
+TEST(OpeningFileTest, ReadFailureOfAnOpenedFilePassesToTheCaller) {
+    const WorkDir dir;
+    std::filesystem::create_directory("openings.txt");
+    EXPECT_THROW(Opening("openings.txt"), std::exception);
+}
+
+}  // namespace

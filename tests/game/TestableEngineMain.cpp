@@ -1,0 +1,21 @@
+// The engine with the search made repeatable, for the transcript tests: every coin toss
+// between equal moves comes out 0, and "--depth N" lowers the search depth so a test game
+// runs fast. Everything else is the engine's own main.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "game/Comunicare.h"
+
+int main(int argc, char** argv) {
+    SearchOptions search;
+    search.coinToss = [] { return 0; };
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) == "--depth")
+            search.depth = std::atoi(argv[i + 1]);
+    }
+    std::signal(SIGINT, SIG_IGN);
+    Comunicare::input(std::cin, std::cout, search);
+    return 0;
+}
