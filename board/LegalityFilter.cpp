@@ -70,6 +70,14 @@ LegalityFilter::LegalityFilter(const Board& b, int colour) : colour_(colour) {
     inCheck_ = Rules::isInCheck(b, king_);
 }
 
+LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing)
+    : colour_(colour) {
+    const bool onGrid = onlyKing != nullptr && onlyKing->p.chessOK() &&
+                        b.placa_piese[onlyKing->p.linie][onlyKing->p.coloana] == onlyKing;
+    king_ = onGrid ? onlyKing : nullptr;
+    inCheck_ = Rules::isInCheck(b, king_);
+}
+
 LegalityFilter::ForPiece LegalityFilter::forPiece(Piesa& mover, const Board& b) const {
     if (king_ == nullptr)
         return {mover, *this, ForPiece::Test::None};
@@ -101,7 +109,7 @@ LegalityFilter::ForPiece LegalityFilter::forPiece(Piesa& mover, const Board& b) 
     return pinned;
 }
 
-bool LegalityFilter::ForPiece::allows(Position to, Board& b) const {
+bool LegalityFilter::ForPiece::allowsAfterTest(Position to, Board& b) const {
     switch (test_) {
         case Test::None:
             return true;

@@ -21,16 +21,24 @@ class Piesa;
 //     may go anywhere.
 class LegalityFilter {
 public:
+    // Finds the side's king by a scan of the grid.
     LegalityFilter(const Board& b, int colour);
+    // For a side that has no king but `onlyKing` (nullptr: none), on the grid or captured: the
+    // search knows its kings from the start, since no move makes a king.
+    LegalityFilter(const Board& b, int colour, const Piesa* onlyKing);
 
     // The filter narrowed to one piece of the side, worked out once for all its candidates.
     class ForPiece {
     public:
         // Whether the piece may go to `to`, a square on the board that is empty or held by the
         // other colour: false when the move would leave its king attacked.
-        [[nodiscard]] bool allows(Position to, Board& b) const;
+        [[nodiscard]] bool allows(Position to, Board& b) const {
+            return test_ == Test::None || allowsAfterTest(to, b);
+        }
 
     private:
+        [[nodiscard]] bool allowsAfterTest(Position to, Board& b) const;
+
         friend class LegalityFilter;
         enum class Test { None, StayOnPinLine, TrialMove };
 

@@ -1,5 +1,6 @@
 #include "board/Rules.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board/Board.h"
@@ -17,16 +18,23 @@ constexpr std::array<Step, 4> kDiagonals{{{+1, +1}, {+1, -1}, {-1, +1}, {-1, -1}
 constexpr std::array<Step, 8> kKnightJumps{
     {{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}};
 
+// How many steps of -1, 0 or +1 a coordinate of 1 to 8 can take before it leaves the board.
+int stepsToEdge(int coordinate, int step) {
+    return step > 0 ? 8 - coordinate : step < 0 ? coordinate - 1 : 8;
+}
+
 // The first piece met going out from `from` by `step`, or nullptr at the edge of the board;
 // `distance` is how many steps away it stands.
 const Piesa* firstPieceOnRay(const Board& b, Position from, Step step, int& distance) {
-    int linie = from.linie + step.linie;
-    int coloana = from.coloana + step.coloana;
-    for (distance = 1; Position::chessOK(linie, coloana); ++distance) {
-        if (const Piesa* piece = b.placa_piese[linie][coloana])
-            return piece;
+    const int length =
+        std::min(stepsToEdge(from.linie, step.linie), stepsToEdge(from.coloana, step.coloana));
+    int linie = from.linie;
+    int coloana = from.coloana;
+    for (distance = 1; distance <= length; ++distance) {
         linie += step.linie;
         coloana += step.coloana;
+        if (const Piesa* piece = b.placa_piese[linie][coloana])
+            return piece;
     }
     return nullptr;
 }

@@ -1,5 +1,8 @@
 #include "search/MoveMaker.h"
 
+#include <array>
+#include <cstddef>
+
 #include "board/Board.h"
 #include "board/Piesa.h"
 #include "search/Negamax.h"
@@ -8,16 +11,70 @@ namespace {
 
 constexpr int kWhite = 1;
 
+// Where squares_ keeps a colour's squares.
+std::size_t colourIndex(int colour) {
+    return colour == kWhite ? 0 : 1;
+}
+
 // +1 for a piece that counts for White in the evaluation, -1 for any other.
 int whiteSign(const Piesa& piece) {
     return piece.Color == kWhite ? 1 : -1;
 }
 
-// What the evaluation adds for a piece of this kind and colour on the square: its material and
-// its table value.
-int valueOn(char kind, int colour, Position square) {
-    return Negamax::materialValue(kind) +
-           Negamax::evalPos(kind, colour, square.linie, square.coloana);
+// What the evaluation adds for a piece of each kind and colour on each square, its material and
+// its table value, looked up rather than worked out for every move.
+class ValueTable {
+public:
+    ValueTable() {
+        for (const char kind : kKinds) {
+            for (const int colour : {kWhite, -kWhite}) {
+                for (int linie = 1; linie <= 8; ++linie) {
+                    for (int coloana = 1; coloana <= 8; ++coloana) {
+                        values_[slot(kind)][colourSlot(colour)][squareIndex(linie, coloana)] =
+                            Negamax::materialValue(kind) +
+                            Negamax::evalPos(kind, colour, linie, coloana);
+                    }
+                }
+            }
+        }
+    }
+
+    int operator()(char kind, int colour, Position square) const {
+        return values_[slot(kind)][colourSlot(colour)][squareIndex(square.linie, square.coloana)];
+    }
+
+private:
+    static constexpr std::array<char, 6> kKinds{'p', 'N', 'B', 'R', 'Q', 'K'};
+
+    static constexpr std::size_t kOtherKind = kKinds.size();
+    // The slot of each letter: the kinds in kKinds order; any other letter is worth nothing
+    // and gets the last slot.
+    static constexpr std::array<std::size_t, 128> kSlots = [] {
+        std::array<std::size_t, 128> slots{};
+        slots.fill(kOtherKind);
+        for (std::size_t i = 0; i < kKinds.size(); ++i) {
+            slots[static_cast<std::size_t>(kKinds[i])] = i;
+        }
+        return slots;
+    }();
+
+    static std::size_t slot(char kind) {
+        const auto letter = static_cast<unsigned char>(kind);
+        return letter < kSlots.size() ? kSlots[letter] : kOtherKind;
+    }
+    // The evaluation's tables tell White (1) from any other colour.
+    static std::size_t colourSlot(int colour) { return colour == kWhite ? 0 : 1; }
+    static std::size_t squareIndex(int linie, int coloana) {
+        return static_cast<std::size_t>((linie - 1) * 8 + coloana - 1);
+    }
+
+    std::array<std::array<std::array<int, 64>, 2>, kKinds.size() + 1> values_{};
+};
+
+const ValueTable valueOn;
+
+std::uint64_t bitOf(Position square) {
+    return std::uint64_t{1} << ((square.linie - 1) * 8 + square.coloana - 1);
 }
 
 bool promotes(const Piesa& piece, Position to, bool mayPromote) {
@@ -28,7 +85,21 @@ bool promotes(const Piesa& piece, Position to, bool mayPromote) {
 
 }  // namespace
 
-MoveMaker::MoveMaker(Board& b) : b_(b), whiteScore_(Negamax::evaluate(b, kWhite)) {}
+MoveMaker::MoveMaker(Board& b) : b_(b), whiteScore_(Negamax::evaluate(b, kWhite)) {
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            const Piesa* piece = b.placa_piese[linie][coloana];
+            if (piece != nullptr)
+                squares_[colourIndex(piece->Color)] |= bitOf(piece->p);
+        }
+    }
+}
+
+std::uint64_t MoveMaker::squaresOf(int colour) const {
+    if (colour != kWhite && colour != -kWhite)
+        return 0;
+    return squares_[colourIndex(colour)];
+}
 
 int MoveMaker::evaluation(int colour) const {
     if (colour == kWhite)
@@ -59,10 +130,13 @@ int MoveMaker::whiteScoreChange(const Piesa& piece, Position to, const Piesa* ca
 }
 
 MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to, bool mayPromote) {
-    Undo undo{&piece, &piece,     piece.p, to, b_.placa_piese[to.linie][to.coloana],
-              false,  whiteScore_};
+    Undo undo{&piece, &piece,      piece.p, to, b_.placa_piese[to.linie][to.coloana],
+              false,  whiteScore_, squares_};
     const bool promoting = promotes(piece, to, mayPromote);
     whiteScore_ += whiteScoreChange(piece, to, undo.captured, promoting);
+    squares_[colourIndex(piece.Color)] ^= bitOf(piece.p) | bitOf(to);
+    if (undo.captured != nullptr)
+        squares_[colourIndex(undo.captured->Color)] &= ~bitOf(to);
     b_.move(piece, to);
     if (promoting) {
         undo.mover = b_.promote(piece, piece.Color, 'Q');
@@ -81,4 +155,5 @@ void MoveMaker::takeBack(const Undo& undo) {
         b_.discardNewest(*undo.mover);
     }
     whiteScore_ = undo.whiteScoreBefore;
+    squares_ = undo.squaresBefore;
 }

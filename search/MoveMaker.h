@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "board/Position.h"
 
 class Board;
 class Piesa;
 
-// Makes and takes back the search's trial moves on the game's board, and carries the board's
-// evaluation along, so that the search never rescans the grid to score a leaf. The score it
-// keeps is always the one Negamax::evaluate would give for the board as it stands.
+// Makes and takes back the search's trial moves on the game's board, and carries along what the
+// search would otherwise rescan the grid for: the board's evaluation, always the one
+// Negamax::evaluate would give for the board as it stands, and the squares each colour holds.
 class MoveMaker {
 public:
     // What is needed to take one move back.
@@ -19,6 +22,7 @@ public:
         Piesa* captured;  // the piece that stood on the destination, or nullptr
         bool promoted;
         int whiteScoreBefore;
+        std::array<std::uint64_t, 2> squaresBefore;
     };
 
     // Evaluates the board once; from then on the board must change only through this maker (or
@@ -32,6 +36,11 @@ public:
     // move list.
     [[nodiscard]] int evaluationAfter(const Piesa& piece, Position to, bool mayPromote,
                                       int colour) const;
+
+    // The squares on which pieces of `colour` stand, one bit each: a1 is bit 0, b1 bit 1, ...,
+    // h1 bit 7, a2 bit 8, ..., h8 bit 63, so that taking them lowest first is the order of a
+    // scan of the grid. Every piece is White or Black: any other colour holds no square.
+    [[nodiscard]] std::uint64_t squaresOf(int colour) const;
 
     // Moves the piece to `to`, a destination from its move list, capturing what stands there.
     // With `mayPromote`, a pawn reaching its last rank becomes a queen until the move is taken
@@ -49,4 +58,6 @@ private:
     Board& b_;
     // The board's score for White (colour 1); Black's is its negation.
     int whiteScore_;
+    // squaresOf(1) and squaresOf(-1).
+    std::array<std::uint64_t, 2> squares_{};
 };

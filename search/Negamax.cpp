@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <climits>
 #include <random>
@@ -39,9 +40,51 @@ bool tryDestination(Reply reply, int& score, int& bound, int beta) {
     return false;
 }
 
+// The king of a side, or that it has several: no move of the search makes a king, so the
+// kings found at the start are all there will be (some may be captured along the way).
+struct SideKings {
+    const Piesa* only = nullptr;
+    bool several = false;
+
+    SideKings(const Board& b, int colour) {
+        for (const auto& row : b.placa_piese) {
+            for (const Piesa* piece : row) {
+                if (piece == nullptr || piece->kind() != 'K' || piece->Color != colour)
+                    continue;
+                several = several || only != nullptr;
+                only = piece;
+            }
+        }
+    }
+
+    [[nodiscard]] LegalityFilter filter(const Board& b, int colour) const {
+        return several ? LegalityFilter(b, colour) : LegalityFilter(b, colour, only);
+    }
+};
+
+// Calls visit(piece) for every piece of the colour in the order of a scan of the grid (a1, b1,
+// ..., h8), until visit returns true.
+template <typename Visit>
+void forEachPieceOf(int colour, const MoveMaker& moves, const Board& b, Visit visit) {
+    for (std::uint64_t squares = moves.squaresOf(colour); squares != 0; squares &= squares - 1) {
+        const int index = std::countr_zero(squares);
+        if (visit(*b.placa_piese[index / 8 + 1][index % 8 + 1]))
+            return;
+    }
+}
+
 class Searcher {
 public:
-    explicit Searcher(Board& b) : b_(b), moves_(b) {}
+    explicit Searcher(Board& b) : b_(b), moves_(b), whiteKings_(b, 1), blackKings_(b, -1) {}
+
+    // The legality filter of a side for the board as it stands.
+    [[nodiscard]] LegalityFilter filter(int colour) const {
+        if (colour == 1)
+            return whiteKings_.filter(b_, colour);
+        if (colour == -1)
+            return blackKings_.filter(b_, colour);
+        return LegalityFilter(b_, colour);
+    }
 
     int negaMax(int depth, int colour, int alpha, int beta) {
         ++nodes_;
@@ -49,20 +92,16 @@ public:
             return moves_.evaluation(colour);
         int score = alpha;
         int bound = beta;
-        const LegalityFilter filter(b_, colour);
-        for (int linie = 1; linie <= 8; ++linie) {
-            for (int coloana = 1; coloana <= 8; ++coloana) {
-                Piesa* piece = b_.placa_piese[linie][coloana];
-                if (piece == nullptr || piece->Color != colour)
-                    continue;
-                MoveList destinations = piece->genMoves(b_, filter);
-                Negamax::BubbleSort(*piece, destinations, b_);
-                for (const Position to : destinations) {
-                    if (tryMove(*piece, to, depth, colour, score, bound, beta))
-                        return score;
-                }
+        const LegalityFilter legal = filter(colour);
+        forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
+            MoveList destinations = piece.genMoves(b_, legal);
+            Negamax::BubbleSort(piece, destinations, b_);
+            for (const Position to : destinations) {
+                if (tryMove(piece, to, depth, colour, score, bound, beta))
+                    return true;
             }
-        }
+            return false;
+        });
         return score;
     }
 
@@ -93,6 +132,8 @@ private:
 
     Board& b_;
     MoveMaker moves_;
+    SideKings whiteKings_;
+    SideKings blackKings_;
     std::uint64_t nodes_ = 0;
 };
 
@@ -113,29 +154,25 @@ Mutare Negamax::nextMove(Board& b, const SearchOptions& options) {
     Searcher searcher(b);
     int bestScore = kMinusInfinity;
     Mutare best;
-    const LegalityFilter filter(b, myColor);
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr || piece->Color != myColor)
-                continue;
-            MoveList destinations = piece->genMoves(b, filter);
-            BubbleSort(*piece, destinations, b);
-            for (const Position to : destinations) {
-                // The root never promotes: a pawn it moves to the last rank stays a pawn there.
-                const MoveMaker::Undo undo = searcher.moves().make(*piece, to, false);
-                const int score = negate(
-                    searcher.negaMax(options.depth, -myColor, kMinusInfinity, negate(bestScore)));
-                if (options.report != nullptr)
-                    options.report->rootScores.push_back(score);
-                if (score > bestScore || (score == bestScore && coinToss() == 1)) {
-                    bestScore = score;
-                    best = Mutare{piece, to};
-                }
-                searcher.moves().takeBack(undo);
+    const LegalityFilter legal = searcher.filter(myColor);
+    forEachPieceOf(myColor, searcher.moves(), b, [&](Piesa& piece) {
+        MoveList destinations = piece.genMoves(b, legal);
+        BubbleSort(piece, destinations, b);
+        for (const Position to : destinations) {
+            // The root never promotes: a pawn it moves to the last rank stays a pawn there.
+            const MoveMaker::Undo undo = searcher.moves().make(piece, to, false);
+            const int score = negate(
+                searcher.negaMax(options.depth, -myColor, kMinusInfinity, negate(bestScore)));
+            if (options.report != nullptr)
+                options.report->rootScores.push_back(score);
+            if (score > bestScore || (score == bestScore && coinToss() == 1)) {
+                bestScore = score;
+                best = Mutare{&piece, to};
             }
+            searcher.moves().takeBack(undo);
         }
-    }
+        return false;
+    });
     if (options.report != nullptr)
         options.report->nodes += searcher.nodes();
     return best;
@@ -148,12 +185,17 @@ int Negamax::negaMax(Board& b, int depth, int colour, int alpha, int beta) {
 MoveList& Negamax::BubbleSort(const Piesa& piece, MoveList& moves, const Board& b) {
     // Nothing moves during the sort, so each destination's key is read once, not at every
     // comparison; the keys travel with their destinations.
-    std::array<int, MoveList::kCapacity> keys{};
+    std::array<int, MoveList::kCapacity> keys;  // only the first moves.size() are set and read
+    bool anyCapture = false;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const Position to = moves[i];
-        const Piesa* target = to.chessOK() ? b.getPieceOnPosition(to) : nullptr;
+        const Piesa* target = to.chessOK() ? b.placa_piese[to.linie][to.coloana] : nullptr;
         keys[i] = target != nullptr && target->Color != piece.Color ? pieceEval(*target) : 0;
+        anyCapture = anyCapture || keys[i] != 0;
     }
+    // Keys that are all equal (no capture, the usual case) exchange nothing.
+    if (!anyCapture)
+        return moves;
     for (int n = static_cast<int>(moves.size()) - 1; n > 0; --n) {
         bool exchanged = false;
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
