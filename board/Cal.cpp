@@ -14,12 +14,16 @@ constexpr std::array<int, 8> kStepColoana{2, -2, 2, -2, 1, -1, 1, -1};
 }  // namespace
 
 MoveList Cal::genMoves(Board& b, const LegalityFilter& filter) {
-    const LegalityFilter::ForPiece legal = filter.forPiece(*this, b);
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     const Position from = p;
     for (std::size_t i = 0; i < kStepLinie.size(); ++i) {
         const Position to(from.linie + kStepLinie[i], from.coloana + kStepColoana[i]);
-        if (canMoveTo(to, b) && legal.allows(to, b))
+        if (!to.chessOK())
+            continue;
+        // canMoveTo for a knight's step: the target not held by the knight's own colour.
+        const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
+        if ((occupant == nullptr || occupant->Color != Color) && legal.allows(to, b))
             moves.push_back(to);
     }
     return moves;

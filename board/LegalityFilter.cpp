@@ -5,36 +5,10 @@
 
 #include "board/Board.h"
 #include "board/Piesa.h"
+#include "board/Rays.h"
 #include "board/Rules.h"
 
 namespace {
-
-int sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
-// Whether a piece of this kind slides along a line with these steps (a rank or file when one of
-// them is 0, else a diagonal).
-bool slidesAlong(char kind, int stepLinie, int stepColoana) {
-    const bool diagonal = stepLinie != 0 && stepColoana != 0;
-    return kind == 'Q' || kind == (diagonal ? 'B' : 'R');
-}
-
-// The first piece on the line out from `from` by the step, the one on `passed` aside, or
-// nullptr at the edge; `distance` is how many steps away it stands.
-const Piesa* firstPiecePassing(const Board& b, Position from, int stepLinie, int stepColoana,
-                               Position passed, int& distance) {
-    int linie = from.linie + stepLinie;
-    int coloana = from.coloana + stepColoana;
-    for (distance = 1; Position::chessOK(linie, coloana); ++distance) {
-        const Piesa* piece = b.placa_piese[linie][coloana];
-        if (piece != nullptr && Position(linie, coloana) != passed)
-            return piece;
-        linie += stepLinie;
-        coloana += stepColoana;
-    }
-    return nullptr;
-}
 
 // The trial move as the plain filter makes it, with the king that `kingAfter` names tested while
 // the move stands. The piece on the target is lifted off the grid only (it keeps its square and
@@ -67,7 +41,8 @@ LegalityFilter::LegalityFilter(const Board& b, int colour) : colour_(colour) {
             king_ = piece;
         }
     }
-    inCheck_ = Rules::isInCheck(b, king_);
+    if (king_ != nullptr && !severalKings_)
+        lookOutFromKing(b);
 }
 
 LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing)
@@ -75,38 +50,55 @@ LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing
     const bool onGrid = onlyKing != nullptr && onlyKing->p.chessOK() &&
                         b.placa_piese[onlyKing->p.linie][onlyKing->p.coloana] == onlyKing;
     king_ = onGrid ? onlyKing : nullptr;
-    inCheck_ = Rules::isInCheck(b, king_);
+    if (king_ != nullptr)
+        lookOutFromKing(b);
 }
 
-LegalityFilter::ForPiece LegalityFilter::forPiece(Piesa& mover, const Board& b) const {
+// The same look as Rules::isInCheck, which also notes, where the first piece on a line is the
+// side's own, whether an enemy sliding along that line comes next.
+void LegalityFilter::lookOutFromKing(const Board& b) {
+    const Position kingSquare = king_->p;
+    for (std::size_t direction = 0; direction < rays::kLines.size(); ++direction) {
+        const rays::Step step = rays::kLines[direction];
+        int distance = 0;
+        const Piesa* first = rays::firstPiece(b, kingSquare, direction, distance);
+        if (first == nullptr)
+            continue;
+        if (first->Color != colour_) {
+            inCheck_ = inCheck_ || rays::reachesAlong(*first, step, distance, true);
+            continue;
+        }
+        int pinnerDistance = 0;
+        const Piesa* behind =
+            rays::firstPiece(b, kingSquare, direction, pinnerDistance, distance + 1);
+        if (behind != nullptr && behind->Color != colour_ &&
+            rays::slidesAlong(behind->kind(), step)) {
+            pins_[static_cast<std::size_t>(pinCount_++)] =
+                Pin{first, step.linie, step.coloana, pinnerDistance};
+        }
+    }
+    inCheck_ = inCheck_ || rays::knightReaches(b, kingSquare, colour_, king_);
+}
+
+LegalityFilter::ForPiece LegalityFilter::forPiece(Piesa& mover) const {
     if (king_ == nullptr)
         return {mover, *this, ForPiece::Test::None};
-    if (inCheck_ || mover.kind() == 'K')
+    if (inCheck_ || severalKings_ || mover.kind() == 'K') {
         return {mover, *this, ForPiece::Test::TrialMove};
-
-    // Only a line from the king through the mover's square can open. The first piece on it
-    // beyond the mover pins the mover if it is an enemy sliding along that line. (Such an enemy
-    // cannot stand between the king and the mover: the king would be in check.)
-    const Position kingSquare = king_->p;
-    const Position from = mover.p;
-    const int dl = from.linie - kingSquare.linie;
-    const int dc = from.coloana - kingSquare.coloana;
-    const bool onLine = dl == 0 || dc == 0 || std::abs(dl) == std::abs(dc);
-    if (!onLine)
-        return {mover, *this, ForPiece::Test::None};
-    const int stepLinie = sign(dl);
-    const int stepColoana = sign(dc);
-    int distance = 0;
-    const Piesa* pinner = firstPiecePassing(b, kingSquare, stepLinie, stepColoana, from, distance);
-    if (pinner == nullptr || pinner->Color == colour_ ||
-        !slidesAlong(pinner->kind(), stepLinie, stepColoana)) {
-        return {mover, *this, ForPiece::Test::None};
     }
-    ForPiece pinned(mover, *this, ForPiece::Test::StayOnPinLine);
-    pinned.pinStepLinie_ = stepLinie;
-    pinned.pinStepColoana_ = stepColoana;
-    pinned.pinDistance_ = distance;
-    return pinned;
+    // With the king not in check, only a line from the king through the mover's square can
+    // open, and only a pinned piece can open one.
+    for (int i = 0; i < pinCount_; ++i) {
+        const Pin& pin = pins_[static_cast<std::size_t>(i)];
+        if (pin.piece != &mover)
+            continue;
+        ForPiece pinned(mover, *this, ForPiece::Test::StayOnPinLine);
+        pinned.pinStepLinie_ = pin.stepLinie;
+        pinned.pinStepColoana_ = pin.stepColoana;
+        pinned.pinDistance_ = pin.pinnerDistance;
+        return pinned;
+    }
+    return {mover, *this, ForPiece::Test::None};
 }
 
 bool LegalityFilter::ForPiece::allowsAfterTest(Position to, Board& b) const {
@@ -136,6 +128,18 @@ const Piesa* LegalityFilter::kingAfterMoving(const Piesa& mover, const Board& b)
 }
 
 bool LegalityFilter::kingAttackedAfterTrial(Piesa& mover, Position to, Board& b) const {
+    if (mover.kind() == 'K' && !severalKings_) {
+        // The king is the one tested, on its new square: only the grid matters to the test,
+        // so the trial needs no more than the two cells.
+        Piesa* captured = b.cell(to);
+        const Position origin = mover.p;
+        b.cell(to) = &mover;
+        b.cell(origin) = nullptr;
+        const bool attacked = rays::attacked(b, to, mover.Color);
+        b.cell(origin) = &mover;
+        b.cell(to) = captured;
+        return attacked;
+    }
     return attackedAfterTrial(mover, to, b, [&] { return kingAfterMoving(mover, b); });
 }
 

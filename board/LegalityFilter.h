@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "board/Position.h"
 
 class Board;
@@ -14,11 +16,12 @@ class Piesa;
 // that: with the king not in check, moving another piece can only open a line from the king
 // through the square that piece leaves. So:
 //   - the side has no king: no move exposes it;
-//   - the king is in check, or the king itself moves: the trial move is made and the king's
-//     square tested (by looking outward from it, see Rules::isInCheck);
+//   - the king is in check, the king itself moves, or the side has several kings (on a board
+//     set up by hand): the trial move is made and the king's square tested (by looking outward
+//     from it, see Rules::isInCheck);
 //   - otherwise a piece that shields the king from an enemy rook, bishop or queen must stay on
 //     that line, between the king and the enemy piece or on the enemy piece; any other piece
-//     may go anywhere.
+//     may go anywhere. The king's lines are looked along once, when the filter is set up.
 class LegalityFilter {
 public:
     // Finds the side's king by a scan of the grid.
@@ -55,13 +58,24 @@ public:
         int pinDistance_ = 0;
     };
 
-    [[nodiscard]] ForPiece forPiece(Piesa& mover, const Board& b) const;
+    [[nodiscard]] ForPiece forPiece(Piesa& mover) const;
 
     // The plain filter for a single move of the piece (any square of the grid): the trial move
     // and the test of the king found after it.
     [[nodiscard]] static bool exposesKingByTrial(Piesa& mover, Position to, Board& b);
 
 private:
+    // A piece of the side that is the first on a line out from the king, with an enemy piece
+    // sliding along that line behind it.
+    struct Pin {
+        const Piesa* piece;
+        int stepLinie;
+        int stepColoana;
+        int pinnerDistance;  // steps from the king to the enemy piece
+    };
+
+    // Looks along the lines and the knight jumps out from the king once, for check and pins.
+    void lookOutFromKing(const Board& b);
     // The king the trial move of `mover` leaves for the test: the one a scan of the grid would
     // find then.
     [[nodiscard]] const Piesa* kingAfterMoving(const Piesa& mover, const Board& b) const;
@@ -73,4 +87,6 @@ private:
     // Whether the side has more than one king on the grid (only on boards set up by hand).
     bool severalKings_ = false;
     bool inCheck_ = false;
+    std::array<Pin, 8> pins_{};
+    int pinCount_ = 0;
 };

@@ -58,16 +58,14 @@ bool diagonalRule(const Piesa& mover, Position to, const Board& b) {
 }
 
 int reach(const Piesa& mover, int stepLinie, int stepColoana, const Board& b) {
-    int linie = mover.p.linie + stepLinie;
-    int coloana = mover.p.coloana + stepColoana;
-    int distance = 0;
-    while (Position::chessOK(linie, coloana)) {
-        const Piesa* occupant = b.placa_piese[linie][coloana];
+    int distance = 1;
+    for (Position square(mover.p.linie + stepLinie, mover.p.coloana + stepColoana);
+         square.chessOK();
+         square = Position(square.linie + stepLinie, square.coloana + stepColoana)) {
+        const Piesa* occupant = b.placa_piese[square.linie][square.coloana];
         if (occupant != nullptr)
-            return occupant->Color != mover.Color ? distance + 1 : distance;
+            return occupant->Color != mover.Color ? distance : distance - 1;
         ++distance;
-        linie += stepLinie;
-        coloana += stepColoana;
     }
-    return distance;
+    return distance - 1;
 }

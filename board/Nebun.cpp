@@ -18,17 +18,22 @@ constexpr std::array<Step, 4> kRays{{{+1, +1}, {-1, -1}, {-1, +1}, {+1, -1}}};
 }  // namespace
 
 MoveList Nebun::genMoves(Board& b, const LegalityFilter& filter) {
-    const LegalityFilter::ForPiece legal = filter.forPiece(*this, b);
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     const Position from = p;
     for (const Step ray : kRays) {
-        // The ray ends at the first square the diagonal rule refuses. A square refused by the
-        // legality filter does not end it: a farther square may still block a check.
-        const int length = reach(*this, ray.linie, ray.coloana, b);
-        for (int k = 1; k <= length; ++k) {
-            const Position to(from.linie + k * ray.linie, from.coloana + k * ray.coloana);
+        // The ray ends at the first square the diagonal rule refuses: off the board, held by
+        // the bishop's colour, or behind a piece. A square refused by the legality filter does
+        // not end it: a farther square may still block a check.
+        for (Position to(from.linie + ray.linie, from.coloana + ray.coloana); to.chessOK();
+             to = Position(to.linie + ray.linie, to.coloana + ray.coloana)) {
+            const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
+            if (occupant != nullptr && occupant->Color == Color)
+                break;
             if (legal.allows(to, b))
                 moves.push_back(to);
+            if (occupant != nullptr)
+                break;
         }
     }
     return moves;

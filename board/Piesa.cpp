@@ -48,5 +48,5 @@ bool Piesa::possibleCheck(Position to, Board& b) {
     if (!to.chessOK() || (occupant != nullptr && occupant->Color == Color)) {
         return LegalityFilter::exposesKingByTrial(*this, to, b);
     }
-    return !LegalityFilter(b, Color).forPiece(*this, b).allows(to, b);
+    return !LegalityFilter(b, Color).forPiece(*this).allows(to, b);
 }

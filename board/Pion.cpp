@@ -1,23 +1,38 @@
 #include "board/Pion.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
 
 MoveList Pion::genMoves(Board& b, const LegalityFilter& filter) {
-    const LegalityFilter::ForPiece legal = filter.forPiece(*this, b);
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
-    const Position from = p;
     const int forward = Color;
-    // Captures first (towards the a-file, then the h-file), then the single and double push.
-    const std::array<int, 4> stepLinie{forward, forward, forward, 2 * forward};
-    constexpr std::array<int, 4> kStepColoana{-1, +1, 0, 0};
-    for (std::size_t i = 0; i < stepLinie.size(); ++i) {
-        const Position to(from.linie + stepLinie[i], from.coloana + kStepColoana[i]);
-        if (canMoveTo(to, b) && legal.allows(to, b))
+    const int ahead = p.linie + forward;
+    if (ahead < 1 || ahead > 8)
+        return moves;  // on its far rank: nothing of the board lies ahead
+    // The own test of each step, as canMoveTo decides it for that step: captures first (towards
+    // the a-file, then the h-file), then the single and the double push.
+    for (const int side : {-1, +1}) {
+        const Position to(ahead, p.coloana + side);
+        if (!to.chessOK())
+            continue;
+        const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
+        if (occupant != nullptr && occupant->Color != Color && legal.allows(to, b))
             moves.push_back(to);
+    }
+    if (b.placa_piese[ahead][p.coloana] != nullptr)
+        return moves;  // blocked: neither push
+    const Position push(ahead, p.coloana);
+    if (legal.allows(push, b))
+        moves.push_back(push);
+    const int startLinie = forward == 1 ? 2 : 7;
+    const Position doublePush(ahead + forward, p.coloana);
+    if (p.linie == startLinie && doublePush.chessOK() &&
+        b.placa_piese[doublePush.linie][doublePush.coloana] == nullptr &&
+        legal.allows(doublePush, b)) {
+        moves.push_back(doublePush);
     }
     return moves;
 }

@@ -14,7 +14,7 @@ constexpr std::array<int, 3> kSteps{0, -1, +1};
 }  // namespace
 
 MoveList Rege::genMoves(Board& b, const LegalityFilter& filter) {
-    const LegalityFilter::ForPiece legal = filter.forPiece(*this, b);
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     const Position from = p;
     for (const int stepLinie : kSteps) {

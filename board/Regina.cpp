@@ -23,21 +23,29 @@ constexpr std::size_t kRingCutOff = 5;
 }  // namespace
 
 MoveList Regina::genMoves(Board& b, const LegalityFilter& filter) {
-    const LegalityFilter::ForPiece legal = filter.forPiece(*this, b);
-    // A square at distance d in a direction passes the line or diagonal rule exactly when d is
-    // within that direction's reach; the rings below ask that instead of testing each square.
-    std::array<int, kDirections.size()> reaches{};
-    for (std::size_t i = 0; i < kDirections.size(); ++i) {
-        reaches[i] = reach(*this, kDirections[i].linie, kDirections[i].coloana, b);
-    }
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
+    // A square at distance d in a direction passes the line or diagonal rule exactly when the
+    // squares before it in that direction are empty and it is not held by the queen's colour;
+    // so each direction stays open until the ring that meets its first piece.
+    std::array<bool, kDirections.size()> open{};
+    open.fill(true);
     MoveList moves;
     const Position from = p;
     for (int distance = 1; distance <= 8; ++distance) {
         for (std::size_t i = 0; i < kDirections.size(); ++i) {
-            if (distance > reaches[i])
+            if (!open[i])
                 continue;
             const Position to(from.linie + distance * kDirections[i].linie,
                               from.coloana + distance * kDirections[i].coloana);
+            if (!to.chessOK()) {
+                open[i] = false;
+                continue;
+            }
+            const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
+            if (occupant != nullptr)
+                open[i] = false;
+            if (occupant != nullptr && occupant->Color == Color)
+                continue;
             if (legal.allows(to, b))
                 moves.push_back(to);
         }

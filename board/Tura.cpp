@@ -5,7 +5,7 @@
 #include "board/Lines.h"
 
 MoveList Tura::genMoves(Board& b, const LegalityFilter& filter) {
-    const LegalityFilter::ForPiece legal = filter.forPiece(*this, b);
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     const Position from = p;
     // Whole lines in increasing order, not outward (the rook's own square and the squares

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "board/Board.h"
+#include "board/Piesa.h"
 #include "board/Position.h"
-
-class Board;
-class Piesa;
+#include "search/PieceValues.h"
 
 // Makes and takes back the search's trial moves on the game's board, and carries along what the
 // search would otherwise rescan the grid for: the board's evaluation, always the one
@@ -24,6 +24,8 @@ public:
         int whiteScoreBefore;
         std::array<std::uint64_t, 2> squaresBefore;
     };
+
+    class Forecast;
 
     // Evaluates the board once; from then on the board must change only through this maker (or
     // be restored before it is used again).
@@ -51,13 +53,53 @@ public:
     void takeBack(const Undo& undo);
 
 private:
-    // How the score for White changes when the piece moves to `to`, capturing `captured`.
-    [[nodiscard]] int whiteScoreChange(const Piesa& piece, Position to, const Piesa* captured,
-                                       bool promotes) const;
-
     Board& b_;
     // The board's score for White (colour 1); Black's is its negation.
     int whiteScore_;
     // squaresOf(1) and squaresOf(-1).
     std::array<std::uint64_t, 2> squares_{};
+};
+
+// The scores that the moves of one piece would leave, for the piece's own colour, worked out
+// once for the piece and then per destination without making the move: at the last ply of the
+// search this is all a reply costs. Valid while the board stays as it is.
+class MoveMaker::Forecast {
+public:
+    Forecast(const MoveMaker& maker, const Piesa& piece, bool mayPromote)
+        : b_(maker.b_),
+          values_(PieceValues::of(piece.kind(), piece.Color)),
+          queenValues_(PieceValues::of('Q', piece.Color)),
+          sign_(piece.Color == 1 ? 1 : -1),
+          whiteScoreWithout_(maker.whiteScore_ - sign_ * values_[PieceValues::indexOf(piece.p)]),
+          promotionLinie_(promotionLinie(piece, mayPromote)) {}
+
+    // The score for the piece's colour after it moves to `to`, a destination from its list.
+    [[nodiscard]] int scoreAfter(Position to) const { return sign_ * whiteScoreAfter(to); }
+
+    // The same for White.
+    [[nodiscard]] int whiteScoreAfter(Position to) const {
+        const std::size_t square = PieceValues::indexOf(to);
+        const auto& values = to.linie == promotionLinie_ ? queenValues_ : values_;
+        int whiteScore = whiteScoreWithout_ + sign_ * values[square];
+        if (const Piesa* captured = b_.placa_piese[to.linie][to.coloana]) {
+            const int capturedSign = captured->Color == 1 ? 1 : -1;
+            whiteScore -= capturedSign * PieceValues::of(captured->kind(), captured->Color)[square];
+        }
+        return whiteScore;
+    }
+
+private:
+    // The rank on which the piece becomes a queen, or 0 (no rank) when it does not.
+    static int promotionLinie(const Piesa& piece, bool mayPromote) {
+        if (!mayPromote || piece.kind() != 'p')
+            return 0;
+        return piece.Color == 1 ? 8 : piece.Color == -1 ? 1 : 0;
+    }
+
+    const Board& b_;
+    const PieceValues::Squares& values_;
+    const PieceValues::Squares& queenValues_;
+    int sign_;               // +1 when the piece counts for White, -1 when against
+    int whiteScoreWithout_;  // the score for White with the piece off the board
+    int promotionLinie_;
 };

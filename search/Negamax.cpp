@@ -90,6 +90,8 @@ public:
         ++nodes_;
         if (depth == 0)
             return moves_.evaluation(colour);
+        if (depth == 1)
+            return lastPlyNode(colour, alpha, beta);
         int score = alpha;
         int bound = beta;
         const LegalityFilter legal = filter(colour);
@@ -97,7 +99,13 @@ public:
             MoveList destinations = piece.genMoves(b_, legal);
             Negamax::BubbleSort(piece, destinations, b_);
             for (const Position to : destinations) {
-                if (tryMove(piece, to, depth, colour, score, bound, beta))
+                const MoveMaker::Undo undo = moves_.make(piece, to, true);
+                const auto reply = [&](int replyAlpha, int replyBeta) {
+                    return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
+                };
+                const bool cutOff = tryDestination(reply, score, bound, beta);
+                moves_.takeBack(undo);
+                if (cutOff)
                     return true;
             }
             return false;
@@ -109,25 +117,47 @@ public:
     [[nodiscard]] std::uint64_t nodes() const { return nodes_; }
 
 private:
-    bool tryMove(Piesa& piece, Position to, int depth, int colour, int& score, int& bound,
-                 int beta) {
-        if (depth == 1) {
-            // The replies are leaves: their score is the evaluation after the move, which the
-            // move maker works out without making the move. Each is still one call of negaMax.
-            const int leaf = moves_.evaluationAfter(piece, to, true, -colour);
-            const auto reply = [&](int, int) {
-                ++nodes_;
-                return leaf;
-            };
-            return tryDestination(reply, score, bound, beta);
-        }
-        const MoveMaker::Undo undo = moves_.make(piece, to, true);
-        const auto reply = [&](int replyAlpha, int replyBeta) {
-            return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
-        };
-        const bool cutOff = tryDestination(reply, score, bound, beta);
-        moves_.takeBack(undo);
-        return cutOff;
+    // The rest of a node at depth 1, whose replies are leaves: each reply's score is the
+    // evaluation after the move, foretold without making the move, and each still counts as one
+    // call of negaMax.
+    int lastPlyNode(int colour, int alpha, int beta) {
+        int score = alpha;
+        int bound = beta;
+        // In a null window no reply is searched twice: the score never falls below alpha, so a
+        // reply that raises it reaches beta and cuts off.
+        const bool nullWindow = static_cast<long long>(beta) <= static_cast<long long>(alpha) + 1;
+        const LegalityFilter legal = filter(colour);
+        forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
+            MoveList destinations = piece.genMoves(b_, legal);
+            if (destinations.empty())
+                return false;
+            const MoveMaker::Forecast forecast(moves_, piece, true);
+            if (nullWindow) {
+                // If no destination of the piece reaches beta, their order changes nothing:
+                // each is one leaf, and the score rises to the best of them.
+                int best = score;
+                for (const Position to : destinations)
+                    best = std::max(best, forecast.scoreAfter(to));
+                if (best < beta) {
+                    nodes_ += destinations.size();
+                    score = best;
+                    bound = score + 1;
+                    return false;
+                }
+            }
+            Negamax::BubbleSort(piece, destinations, b_);
+            for (const Position to : destinations) {
+                const int leaf = -forecast.scoreAfter(to);  // the reply's view
+                const auto reply = [&](int, int) {
+                    ++nodes_;
+                    return leaf;
+                };
+                if (tryDestination(reply, score, bound, beta))
+                    return true;
+            }
+            return false;
+        });
+        return score;
     }
 
     Board& b_;
