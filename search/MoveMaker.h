@@ -68,7 +68,7 @@ public:
     Forecast(const MoveMaker& maker, const Piesa& piece, bool mayPromote)
         : b_(maker.b_),
           values_(PieceValues::of(piece.kind(), piece.Color)),
-          queenValues_(PieceValues::of('Q', piece.Color)),
+          queenValues_(PieceValues::of('Q', piece.Color)),  // used only when promoting
           sign_(piece.Color == 1 ? 1 : -1),
           whiteScoreWithout_(maker.whiteScore_ - sign_ * values_[PieceValues::indexOf(piece.p)]),
           promotionLinie_(promotionLinie(piece, mayPromote)) {}

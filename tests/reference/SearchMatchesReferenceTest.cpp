@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 
@@ -117,5 +118,26 @@ TEST(SearchMatchesReference, NegaMaxWithAnyWindow) {
             expectSameNegaMax(b, depth, colour, -30, -29);
             expectSameNegaMax(b, depth, colour, 0, 50);
         }
+    }
+}
+
+// The engine's own depth on the benchmark suite: the node counts and best scores it is known
+// by. The plain search would take minutes here; the cheaper engine must walk the very same tree.
+TEST(SearchMatchesReference, BenchmarkPositionsAtFullDepthKeepTheirNodeCounts) {
+    for (const BenchmarkPosition& position : benchmarkSuite()) {
+        SCOPED_TRACE(std::string(position.name));
+        Board b;
+        b.initBoard();
+        playCoordinateMoves(b, position.moves);
+        Game::myColor = position.engineColour;
+        SearchReport report;
+        SearchOptions options;
+        options.coinToss = [] { return 0; };
+        options.report = &report;
+        (void)Negamax::nextMove(b, options);
+        EXPECT_EQ(report.nodes, position.fullDepthNodes);
+        ASSERT_FALSE(report.rootScores.empty());
+        EXPECT_EQ(*std::max_element(report.rootScores.begin(), report.rootScores.end()),
+                  position.fullDepthBestScore);
     }
 }
