@@ -4,10 +4,13 @@
 
 // The knight.
 class Cal final : public Piesa {
-  public:
-    using Piesa::Piesa;
+public:
+    static constexpr char kLetter = 'N';
 
-    [[nodiscard]] int hashCode() const override { return 'N'; }
-    [[nodiscard]] MoveList genMoves(Board& b) override;
+    Cal(Position p, int color) : Piesa(p, color, kLetter) {}
+
+    [[nodiscard]] int hashCode() const override { return kLetter; }
+    using Piesa::genMoves;
+    [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
 };

@@ -7,7 +7,9 @@
 
 namespace {
 
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 bool heldByOwnColour(const Piesa& mover, Position to, const Board& b) {
     const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
@@ -21,7 +23,8 @@ bool pathClear(Position from, Position to, const Board& b) {
     int linie = from.linie + stepLinie;
     int coloana = from.coloana + stepColoana;
     while (linie != to.linie || coloana != to.coloana) {
-        if (b.placa_piese[linie][coloana] != nullptr) return false;
+        if (b.placa_piese[linie][coloana] != nullptr)
+            return false;
         linie += stepLinie;
         coloana += stepColoana;
     }
@@ -31,19 +34,38 @@ bool pathClear(Position from, Position to, const Board& b) {
 }  // namespace
 
 bool lineRule(const Piesa& mover, Position to, const Board& b) {
-    if (!to.chessOK()) return false;
+    if (!to.chessOK())
+        return false;
     const Position from = mover.p;
-    if (to.linie != from.linie && to.coloana != from.coloana) return false;
-    if (heldByOwnColour(mover, to, b)) return false;
+    if (to.linie != from.linie && to.coloana != from.coloana)
+        return false;
+    if (heldByOwnColour(mover, to, b))
+        return false;
     return pathClear(from, to, b);
 }
 
 bool diagonalRule(const Piesa& mover, Position to, const Board& b) {
-    if (!to.chessOK()) return false;
+    if (!to.chessOK())
+        return false;
     const Position from = mover.p;
     const bool onDiagonal = to.linie + to.coloana == from.linie + from.coloana ||
                             to.linie - to.coloana == from.linie - from.coloana;
-    if (!onDiagonal) return false;
-    if (heldByOwnColour(mover, to, b)) return false;
+    if (!onDiagonal)
+        return false;
+    if (heldByOwnColour(mover, to, b))
+        return false;
     return pathClear(from, to, b);
+}
+
+int reach(const Piesa& mover, int stepLinie, int stepColoana, const Board& b) {
+    int distance = 1;
+    for (Position square(mover.p.linie + stepLinie, mover.p.coloana + stepColoana);
+         square.chessOK();
+         square = Position(square.linie + stepLinie, square.coloana + stepColoana)) {
+        const Piesa* occupant = b.placa_piese[square.linie][square.coloana];
+        if (occupant != nullptr)
+            return occupant->Color != mover.Color ? distance : distance - 1;
+        ++distance;
+    }
+    return distance - 1;
 }

@@ -13,3 +13,8 @@ class Piesa;
 [[nodiscard]] bool lineRule(const Piesa& mover, Position to, const Board& b);
 // Same diagonal.
 [[nodiscard]] bool diagonalRule(const Piesa& mover, Position to, const Board& b);
+
+// How far out from the mover, along the given step, the two rules accept squares: up to the
+// first piece met, that piece's square included when it holds the other colour; 0 when none.
+// The generators walk a line once this way instead of testing each square on its own.
+[[nodiscard]] int reach(const Piesa& mover, int stepLinie, int stepColoana, const Board& b);

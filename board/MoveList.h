@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cassert>
 #include <cstddef>
 #include <utility>
@@ -15,31 +14,37 @@ class MoveList {
 
     void push_back(Position square) {
         assert(size_ < kCapacity);
-        squares_[size_++] = square;
+        storage_.squares[size_++] = square;
     }
 
     [[nodiscard]] std::size_t size() const { return size_; }
     [[nodiscard]] bool empty() const { return size_ == 0; }
 
-    Position& operator[](std::size_t i) { return squares_[i]; }
-    const Position& operator[](std::size_t i) const { return squares_[i]; }
+    Position& operator[](std::size_t i) { return storage_.squares[i]; }
+    const Position& operator[](std::size_t i) const { return storage_.squares[i]; }
 
-    Position* begin() { return squares_.data(); }
-    Position* end() { return squares_.data() + size_; }
-    const Position* begin() const { return squares_.data(); }
-    const Position* end() const { return squares_.data() + size_; }
+    Position* begin() { return storage_.squares; }
+    Position* end() { return storage_.squares + size_; }
+    const Position* begin() const { return storage_.squares; }
+    const Position* end() const { return storage_.squares + size_; }
 
     friend bool operator==(const MoveList& a, const MoveList& b) {
         if (a.size_ != b.size_)
             return false;
         for (std::size_t i = 0; i < a.size_; ++i) {
-            if (!(a.squares_[i] == b.squares_[i]))
+            if (!(a[i] == b[i]))
                 return false;
         }
         return true;
     }
 
   private:
-    std::array<Position, kCapacity> squares_{};
+    // Only the first size_ entries are ever read, so the rest is left unset: filling the whole
+    // array for every list the search asks for was a measurable share of its time.
+    union Storage {
+        Storage() {}
+        Position squares[kCapacity];
+    };
+    Storage storage_;
     std::size_t size_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
 #include "board/Lines.h"
 
 namespace {
@@ -16,22 +17,28 @@ constexpr std::array<Step, 4> kRays{{{+1, +1}, {-1, -1}, {-1, +1}, {+1, -1}}};
 
 }  // namespace
 
-MoveList Nebun::genMoves(Board& b) {
+MoveList Nebun::genMoves(Board& b, const LegalityFilter& filter) {
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     const Position from = p;
     for (const Step ray : kRays) {
-        for (int k = 1;; ++k) {
-            const int linie = from.linie + k * ray.linie;
-            const int coloana = from.coloana + k * ray.coloana;
-            if (!Position::chessOK(linie, coloana)) break;
-            const Position to(linie, coloana);
-            if (!canMoveTo(to, b)) break;
-            // A square refused by the legality filter does not end the ray: a farther square
-            // may still block a check.
-            addIfLegal(to, b, moves);
+        // The ray ends at the first square the diagonal rule refuses: off the board, held by
+        // the bishop's colour, or behind a piece. A square refused by the legality filter does
+        // not end it: a farther square may still block a check.
+        for (Position to(from.linie + ray.linie, from.coloana + ray.coloana); to.chessOK();
+             to = Position(to.linie + ray.linie, to.coloana + ray.coloana)) {
+            const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
+            if (occupant != nullptr && occupant->Color == Color)
+                break;
+            if (legal.allows(to, b))
+                moves.push_back(to);
+            if (occupant != nullptr)
+                break;
         }
     }
     return moves;
 }
 
-bool Nebun::canMoveTo(Position to, const Board& b) const { return diagonalRule(*this, to, b); }
+bool Nebun::canMoveTo(Position to, const Board& b) const {
+    return diagonalRule(*this, to, b);
+}

@@ -6,10 +6,13 @@
 // the order up-right, down-left, down-right, up-left; a ray ends at the edge or at the first square
 // its geometry refuses.
 class Nebun final : public Piesa {
-  public:
-    using Piesa::Piesa;
+public:
+    static constexpr char kLetter = 'B';
 
-    [[nodiscard]] int hashCode() const override { return 'B'; }
-    [[nodiscard]] MoveList genMoves(Board& b) override;
+    Nebun(Position p, int color) : Piesa(p, color, kLetter) {}
+
+    [[nodiscard]] int hashCode() const override { return kLetter; }
+    using Piesa::genMoves;
+    [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/Cal.h"
+#include "board/LegalityFilter.h"
 #include "board/Nebun.h"
 #include "board/Regina.h"
 #include "board/Rules.h"
@@ -25,27 +26,31 @@ std::unique_ptr<Piesa> Piesa::createPiece(Position square, int colour, char lett
 
 // isFree answers true off the grid, so both check the grid before writing a cell.
 void Piesa::spawn(Position pos, Board& b) {
-    if (Board::inGrid(pos.linie, pos.coloana) && b.isFree(pos)) b.cell(pos) = this;
+    if (Board::inGrid(pos.linie, pos.coloana) && b.isFree(pos))
+        b.cell(pos) = this;
 }
 
 void Piesa::respawn(Position pos, Board& b) {
-    if (!Board::inGrid(pos.linie, pos.coloana) || !b.isFree(pos)) return;
+    if (!Board::inGrid(pos.linie, pos.coloana) || !b.isFree(pos))
+        return;
     p = pos;
     b.cell(pos) = this;
     (Color == 1 ? b.pieseAlbe : b.pieseNegre).insert(this);
 }
 
+MoveList Piesa::genMoves(Board& b) {
+    return genMoves(b, LegalityFilter(b, Color));
+}
+
 bool Piesa::possibleCheck(Position to, Board& b) {
     // Generators only ask for squares on the board; anything off the grid is refused.
-    if (!Board::inGrid(to.linie, to.coloana)) return true;
-    // The piece on the target is lifted off the grid only: it keeps its square and its set
-    // membership, so the trial move below is no capture and touches no set.
-    Piesa* captured = b.cell(to);
-    b.cell(to) = nullptr;
-    const Position origin = p;
-    b.move(*this, to);
-    const bool attacked = Rules::isInCheck(b, Rules::getKing(b, Color));
-    b.move(*this, origin);
-    if (captured != nullptr) captured->spawn(to, b);
-    return attacked;
+    if (!Board::inGrid(to.linie, to.coloana))
+        return true;
+    // The filter's shortcuts hold for the targets a generator offers: empty or held by the other
+    // colour. Any other square gets the trial move itself.
+    const Piesa* occupant = b.getPieceOnPosition(to);
+    if (!to.chessOK() || (occupant != nullptr && occupant->Color == Color)) {
+        return LegalityFilter::exposesKingByTrial(*this, to, b);
+    }
+    return !LegalityFilter(b, Color).forPiece(*this).allows(to, b);
 }

@@ -6,13 +6,13 @@
 #include "board/Position.h"
 
 class Board;
+class LegalityFilter;
 
 // A piece: its square and its colour (1 White, -1 Black), and what each kind provides: its
 // kind letter, its reach by its own geometry, and its legal destinations. Pieces are identity
 // objects: two pieces are equal only when they are the same object.
 class Piesa {
-  public:
-    Piesa(Position p, int color) : p(p), Color(color) {}
+public:
     virtual ~Piesa() = default;
     Piesa(const Piesa&) = delete;
     Piesa& operator=(const Piesa&) = delete;
@@ -21,11 +21,18 @@ class Piesa {
     [[nodiscard]] virtual int hashCode() const = 0;
     // The legal destinations in the kind's fixed order: each passes the kind's own test and
     // leaves the own king unattacked. The board is as before when the call returns.
-    [[nodiscard]] virtual MoveList genMoves(Board& b) = 0;
+    [[nodiscard]] virtual MoveList genMoves(Board& b);
+    // The same, with the legality filter of the piece's colour already set up for this board:
+    // the search sets it up once per node for all the pieces it asks.
+    [[nodiscard]] virtual MoveList genMoves(Board& b, const LegalityFilter& filter) = 0;
     // Whether the kind's geometry lets the piece go to the square on the current grid: the
     // square on the board, empty or held by the other colour, the path clear. Check is never
     // considered; the same test serves as the attack test.
     [[nodiscard]] virtual bool canMoveTo(Position to, const Board& b) const = 0;
+
+    // The kind letter, always the same as hashCode(), read without a virtual call in the
+    // engine's inner loops.
+    [[nodiscard]] char kind() const { return kind_; }
 
     // A new piece from a kind letter: 'B' bishop, 'N' and also 'K' knight, 'Q' queen,
     // 'R' rook; nullptr for any other letter. Places nothing on a board.
@@ -44,10 +51,9 @@ class Piesa {
     Position p;
     const int Color;
 
-  protected:
-    // The shared last step of every generator: list the candidate unless it exposes the king.
-    void addIfLegal(Position to, Board& b, MoveList& out) {
-        if (!possibleCheck(to, b))
-            out.push_back(to);
-    }
+protected:
+    Piesa(Position p, int color, char kind) : p(p), Color(color), kind_(kind) {}
+
+private:
+    char kind_;
 };

@@ -1,34 +1,55 @@
 #include "board/Pion.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
 
-MoveList Pion::genMoves(Board& b) {
+MoveList Pion::genMoves(Board& b, const LegalityFilter& filter) {
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
-    const Position from = p;
     const int forward = Color;
-    // Captures first (towards the a-file, then the h-file), then the single and double push.
-    const std::array<int, 4> stepLinie{forward, forward, forward, 2 * forward};
-    constexpr std::array<int, 4> kStepColoana{-1, +1, 0, 0};
-    for (std::size_t i = 0; i < stepLinie.size(); ++i) {
-        const Position to(from.linie + stepLinie[i], from.coloana + kStepColoana[i]);
-        if (canMoveTo(to, b)) addIfLegal(to, b, moves);
+    const int ahead = p.linie + forward;
+    if (ahead < 1 || ahead > 8)
+        return moves;  // on its far rank: nothing of the board lies ahead
+    // The own test of each step, as canMoveTo decides it for that step: captures first (towards
+    // the a-file, then the h-file), then the single and the double push.
+    for (const int side : {-1, +1}) {
+        const Position to(ahead, p.coloana + side);
+        if (!to.chessOK())
+            continue;
+        const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
+        if (occupant != nullptr && occupant->Color != Color && legal.allows(to, b))
+            moves.push_back(to);
+    }
+    if (b.placa_piese[ahead][p.coloana] != nullptr)
+        return moves;  // blocked: neither push
+    const Position push(ahead, p.coloana);
+    if (legal.allows(push, b))
+        moves.push_back(push);
+    const int startLinie = forward == 1 ? 2 : 7;
+    const Position doublePush(ahead + forward, p.coloana);
+    if (p.linie == startLinie && doublePush.chessOK() &&
+        b.placa_piese[doublePush.linie][doublePush.coloana] == nullptr &&
+        legal.allows(doublePush, b)) {
+        moves.push_back(doublePush);
     }
     return moves;
 }
 
 bool Pion::canMoveTo(Position to, const Board& b) const {
-    if (!to.chessOK()) return false;
+    if (!to.chessOK())
+        return false;
     const int forward = Color;
     const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
     if (occupant != nullptr) {
         return std::abs(to.coloana - p.coloana) == 1 && occupant->Color != Color &&
                to.linie == p.linie + forward;
     }
-    if (to.coloana != p.coloana) return false;
-    if (to.linie == p.linie + forward) return true;
+    if (to.coloana != p.coloana)
+        return false;
+    if (to.linie == p.linie + forward)
+        return true;
     const int startLinie = forward == 1 ? 2 : 7;
     return p.linie == startLinie && to.linie == p.linie + 2 * forward &&
            b.placa_piese[p.linie + forward][p.coloana] == nullptr;

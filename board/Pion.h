@@ -6,10 +6,13 @@
 // square diagonally forward. No capture en passant, and no promotion here: the search and the move
 // reader promote through the board.
 class Pion final : public Piesa {
-  public:
-    using Piesa::Piesa;
+public:
+    static constexpr char kLetter = 'p';
 
-    [[nodiscard]] int hashCode() const override { return 'p'; }
-    [[nodiscard]] MoveList genMoves(Board& b) override;
+    Pion(Position p, int color) : Piesa(p, color, kLetter) {}
+
+    [[nodiscard]] int hashCode() const override { return kLetter; }
+    using Piesa::genMoves;
+    [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
 };

@@ -5,11 +5,14 @@
 // The king: one step in any direction. Castling is no destination of its generator; the move reader
 // carries it out through smallCastling and bigCastling.
 class Rege final : public Piesa {
-  public:
-    using Piesa::Piesa;
+public:
+    static constexpr char kLetter = 'K';
 
-    [[nodiscard]] int hashCode() const override { return 'K'; }
-    [[nodiscard]] MoveList genMoves(Board& b) override;
+    Rege(Position p, int color) : Piesa(p, color, kLetter) {}
+
+    [[nodiscard]] int hashCode() const override { return kLetter; }
+    using Piesa::genMoves;
+    [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
 
     // King two files towards the h-file and the rook from three files away beside it.
@@ -19,6 +22,6 @@ class Rege final : public Piesa {
     // The mirror towards the a-file, the rook taken from four files away.
     bool bigCastling(Board& b);
 
-  private:
+private:
     bool castle(Board& b, int kingStep, int rookDistance);
 };

@@ -3,32 +3,54 @@
 #include <array>
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
 #include "board/Lines.h"
 
 namespace {
 
-// Each ring takes the rank step from these in the outer place and the file step in the inner.
-constexpr std::array<int, 3> kSteps{0, +1, -1};
+struct Step {
+    int linie;
+    int coloana;
+};
+
+// The directions of each ring: the rank step from 0, +1, -1 in the outer place and the file step
+// in the inner.
+constexpr std::array<Step, 8> kDirections{
+    {{0, +1}, {0, -1}, {+1, 0}, {+1, +1}, {+1, -1}, {-1, 0}, {-1, +1}, {-1, -1}}};
 // The ring at whose end the list holds more than this many squares is the last one walked.
 constexpr std::size_t kRingCutOff = 5;
 
 }  // namespace
 
-MoveList Regina::genMoves(Board& b) {
+MoveList Regina::genMoves(Board& b, const LegalityFilter& filter) {
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
+    // A square at distance d in a direction passes the line or diagonal rule exactly when the
+    // squares before it in that direction are empty and it is not held by the queen's colour;
+    // so each direction stays open until the ring that meets its first piece.
+    std::array<bool, kDirections.size()> open{};
+    open.fill(true);
     MoveList moves;
     const Position from = p;
     for (int distance = 1; distance <= 8; ++distance) {
-        for (const int stepLinie : kSteps) {
-            for (const int stepColoana : kSteps) {
-                if (stepLinie == 0 && stepColoana == 0) continue;
-                const Position to(from.linie + distance * stepLinie,
-                                  from.coloana + distance * stepColoana);
-                // Nothing carries over between rings: a blocked direction is simply tried
-                // again, and refused again, at the next distance.
-                if (canMoveToRook(to, b) || canMoveToBish(to, b)) addIfLegal(to, b, moves);
+        for (std::size_t i = 0; i < kDirections.size(); ++i) {
+            if (!open[i])
+                continue;
+            const Position to(from.linie + distance * kDirections[i].linie,
+                              from.coloana + distance * kDirections[i].coloana);
+            if (!to.chessOK()) {
+                open[i] = false;
+                continue;
             }
+            const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
+            if (occupant != nullptr)
+                open[i] = false;
+            if (occupant != nullptr && occupant->Color == Color)
+                continue;
+            if (legal.allows(to, b))
+                moves.push_back(to);
         }
-        if (moves.size() > kRingCutOff) break;
+        if (moves.size() > kRingCutOff)
+            break;
     }
     return moves;
 }
@@ -37,6 +59,10 @@ bool Regina::canMoveTo(Position to, const Board& b) const {
     return canMoveToRook(to, b) || canMoveToBish(to, b);
 }
 
-bool Regina::canMoveToRook(Position to, const Board& b) const { return lineRule(*this, to, b); }
+bool Regina::canMoveToRook(Position to, const Board& b) const {
+    return lineRule(*this, to, b);
+}
 
-bool Regina::canMoveToBish(Position to, const Board& b) const { return diagonalRule(*this, to, b); }
+bool Regina::canMoveToBish(Position to, const Board& b) const {
+    return diagonalRule(*this, to, b);
+}

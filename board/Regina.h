@@ -6,11 +6,14 @@
 // (distance 1 to 8) and stops after the first ring at whose end it has listed more than five
 // squares, so the search never sees its farther moves once it has six.
 class Regina final : public Piesa {
-  public:
-    using Piesa::Piesa;
+public:
+    static constexpr char kLetter = 'Q';
 
-    [[nodiscard]] int hashCode() const override { return 'Q'; }
-    [[nodiscard]] MoveList genMoves(Board& b) override;
+    Regina(Position p, int color) : Piesa(p, color, kLetter) {}
+
+    [[nodiscard]] int hashCode() const override { return kLetter; }
+    using Piesa::genMoves;
+    [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
 
     [[nodiscard]] bool canMoveToRook(Position to, const Board& b) const;

@@ -1,22 +1,33 @@
 #include "board/Tura.h"
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
 #include "board/Lines.h"
 
-MoveList Tura::genMoves(Board& b) {
+MoveList Tura::genMoves(Board& b, const LegalityFilter& filter) {
+    const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     const Position from = p;
-    // Whole lines in increasing order, not outward: squares behind a blocker fail the line
-    // rule on their own, and the rook's own square comes up twice and is refused twice.
-    for (int linie = 1; linie <= 8; ++linie) {
+    // Whole lines in increasing order, not outward (the rook's own square and the squares
+    // behind a blocker fail the line rule). The squares the rule accepts form one stretch
+    // around the rook on each line, so a walk out each way finds them.
+    const int down = reach(*this, -1, 0, b);
+    const int up = reach(*this, +1, 0, b);
+    for (int linie = from.linie - down; linie <= from.linie + up; ++linie) {
         const Position to(linie, from.coloana);
-        if (canMoveTo(to, b)) addIfLegal(to, b, moves);
+        if (linie != from.linie && legal.allows(to, b))
+            moves.push_back(to);
     }
-    for (int coloana = 1; coloana <= 8; ++coloana) {
+    const int left = reach(*this, 0, -1, b);
+    const int right = reach(*this, 0, +1, b);
+    for (int coloana = from.coloana - left; coloana <= from.coloana + right; ++coloana) {
         const Position to(from.linie, coloana);
-        if (canMoveTo(to, b)) addIfLegal(to, b, moves);
+        if (coloana != from.coloana && legal.allows(to, b))
+            moves.push_back(to);
     }
     return moves;
 }
 
-bool Tura::canMoveTo(Position to, const Board& b) const { return lineRule(*this, to, b); }
+bool Tura::canMoveTo(Position to, const Board& b) const {
+    return lineRule(*this, to, b);
+}

@@ -5,10 +5,13 @@
 // The rook: moves along its rank or file. Its destinations come from a walk over its whole file
 // (rank 1 to 8), then its whole rank (file a to h).
 class Tura final : public Piesa {
-  public:
-    using Piesa::Piesa;
+public:
+    static constexpr char kLetter = 'R';
 
-    [[nodiscard]] int hashCode() const override { return 'R'; }
-    [[nodiscard]] MoveList genMoves(Board& b) override;
+    Tura(Position p, int color) : Piesa(p, color, kLetter) {}
+
+    [[nodiscard]] int hashCode() const override { return kLetter; }
+    using Piesa::genMoves;
+    [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
 };

@@ -8,7 +8,8 @@ using PieceSquareTable = std::array<std::array<int, 8>, 8>;
 // A White table seen from Black's side: rank k becomes rank 9 - k.
 constexpr PieceSquareTable reversedRows(const PieceSquareTable& table) {
     PieceSquareTable reversed{};
-    for (std::size_t row = 0; row < 8; ++row) reversed[row] = table[7 - row];
+    for (std::size_t row = 0; row < 8; ++row)
+        reversed[row] = table[7 - row];
     return reversed;
 }
 

@@ -1,121 +1,169 @@
 #include "search/Negamax.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <climits>
 #include <random>
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
 #include "board/Piesa.h"
 #include "game/Game.h"
 #include "search/Evaluators.h"
+#include "search/MoveMaker.h"
 
 namespace {
 
 constexpr int kMinusInfinity = INT_MIN;
 
 // Negation with INT_MIN standing for minus infinity: its negation is INT_MAX.
-constexpr int negate(int score) { return score == INT_MIN ? INT_MAX : -score; }
+constexpr int negate(int score) {
+    return score == INT_MIN ? INT_MAX : -score;
+}
 
-int materialValue(int letter) {
-    switch (letter) {
-        case 'p':
-            return 100;
-        case 'N':
-            return 320;
-        case 'B':
-            return 325;
-        case 'R':
-            return 500;
-        case 'Q':
-            return 975;
-        case 'K':
-            return 20000;
-        default:
-            return 0;
+// One destination tried by a node: the null-window search of the reply, then, if that raised
+// the score without reaching beta, the search again with the full window. `reply(alpha, beta)`
+// searches the reply as one call of negaMax. Returns true on a cut-off.
+template <typename Reply>
+bool tryDestination(Reply reply, int& score, int& bound, int beta) {
+    score = std::max(score, negate(reply(negate(bound), negate(score))));
+    if (score >= beta)
+        return true;
+    if (score >= bound) {
+        score = negate(reply(negate(beta), negate(score)));
+        if (score >= beta)
+            return true;
     }
+    bound = score + 1;
+    return false;
 }
 
-// One move tried by the search, with all it needs to be taken back.
-struct TrialMove {
-    Piesa* pawnOrPiece;  // the piece asked to move
-    Piesa* mover;        // the piece standing on the destination: a new queen after a promotion
-    Position origin;
-    Position destination;
-    Piesa* captured;
-    bool promoted;
-};
+// The king of a side, or that it has several: no move of the search makes a king, so the
+// kings found at the start are all there will be (some may be captured along the way).
+struct SideKings {
+    const Piesa* only = nullptr;
+    bool several = false;
 
-bool reachesLastRank(const Piesa& piece, Position to) {
-    return piece.hashCode() == 'p' &&
-           ((piece.Color == 1 && to.linie == 8) || (piece.Color == -1 && to.linie == 1));
-}
-
-TrialMove makeTrial(Board& b, Piesa& piece, Position to, bool mayPromote) {
-    TrialMove trial{&piece, &piece, piece.p, to, to.chessOK() ? b.getPieceOnPosition(to) : nullptr,
-                    false};
-    b.move(piece, to);
-    if (mayPromote && reachesLastRank(piece, to)) {
-        if (Piesa* queen = b.promote(piece, piece.Color, 'Q')) {
-            trial.mover = queen;
-            trial.promoted = true;
+    SideKings(const Board& b, int colour) {
+        for (const auto& row : b.placa_piese) {
+            for (const Piesa* piece : row) {
+                if (piece == nullptr || piece->kind() != 'K' || piece->Color != colour)
+                    continue;
+                several = several || only != nullptr;
+                only = piece;
+            }
         }
     }
-    return trial;
-}
 
-void takeBack(Board& b, const TrialMove& trial) {
-    b.move(*trial.mover, trial.origin);
-    if (trial.captured != nullptr) trial.captured->respawn(trial.destination, b);
-    if (trial.promoted) {
-        b.take(*trial.mover);
-        trial.pawnOrPiece->respawn(trial.origin, b);
-        b.discardNewest(*trial.mover);
+    [[nodiscard]] LegalityFilter filter(const Board& b, int colour) const {
+        return several ? LegalityFilter(b, colour) : LegalityFilter(b, colour, only);
+    }
+};
+
+// Calls visit(piece) for every piece of the colour in the order of a scan of the grid (a1, b1,
+// ..., h8), until visit returns true.
+template <typename Visit>
+void forEachPieceOf(int colour, const MoveMaker& moves, const Board& b, Visit visit) {
+    for (std::uint64_t squares = moves.squaresOf(colour); squares != 0; squares &= squares - 1) {
+        const int index = std::countr_zero(squares);
+        if (visit(*b.placa_piese[index / 8 + 1][index % 8 + 1]))
+            return;
     }
 }
 
 class Searcher {
 public:
-    explicit Searcher(Board& b) : b_(b) {}
+    explicit Searcher(Board& b) : b_(b), moves_(b), whiteKings_(b, 1), blackKings_(b, -1) {}
+
+    // The legality filter of a side for the board as it stands.
+    [[nodiscard]] LegalityFilter filter(int colour) const {
+        if (colour == 1)
+            return whiteKings_.filter(b_, colour);
+        if (colour == -1)
+            return blackKings_.filter(b_, colour);
+        return LegalityFilter(b_, colour);
+    }
 
     int negaMax(int depth, int colour, int alpha, int beta) {
         ++nodes_;
-        if (depth == 0) return Negamax::evaluate(b_, colour);
+        if (depth == 0)
+            return moves_.evaluation(colour);
+        if (depth == 1)
+            return lastPlyNode(colour, alpha, beta);
         int score = alpha;
         int bound = beta;
-        for (int linie = 1; linie <= 8; ++linie) {
-            for (int coloana = 1; coloana <= 8; ++coloana) {
-                Piesa* piece = b_.placa_piese[linie][coloana];
-                if (piece == nullptr || piece->Color != colour) continue;
-                MoveList moves = piece->genMoves(b_);
-                Negamax::BubbleSort(*piece, moves, b_);
-                for (const Position to : moves) {
-                    const TrialMove trial = makeTrial(b_, *piece, to, true);
-                    score = std::max(score,
-                                     negate(negaMax(depth - 1, -colour, negate(bound), negate(score))));
-                    if (score >= beta) {
-                        takeBack(b_, trial);
-                        return score;
-                    }
-                    if (score >= bound) {
-                        // The null window failed high: search again with the full window.
-                        score = negate(negaMax(depth - 1, -colour, negate(beta), negate(score)));
-                        if (score >= beta) {
-                            takeBack(b_, trial);
-                            return score;
-                        }
-                    }
-                    bound = score + 1;
-                    takeBack(b_, trial);
-                }
+        const LegalityFilter legal = filter(colour);
+        forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
+            MoveList destinations = piece.genMoves(b_, legal);
+            Negamax::BubbleSort(piece, destinations, b_);
+            for (const Position to : destinations) {
+                const MoveMaker::Undo undo = moves_.make(piece, to, true);
+                const auto reply = [&](int replyAlpha, int replyBeta) {
+                    return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
+                };
+                const bool cutOff = tryDestination(reply, score, bound, beta);
+                moves_.takeBack(undo);
+                if (cutOff)
+                    return true;
             }
-        }
+            return false;
+        });
         return score;
     }
 
+    MoveMaker& moves() { return moves_; }
     [[nodiscard]] std::uint64_t nodes() const { return nodes_; }
 
 private:
+    // The rest of a node at depth 1, whose replies are leaves: each reply's score is the
+    // evaluation after the move, foretold without making the move, and each still counts as one
+    // call of negaMax.
+    int lastPlyNode(int colour, int alpha, int beta) {
+        int score = alpha;
+        int bound = beta;
+        // In a null window no reply is searched twice: the score never falls below alpha, so a
+        // reply that raises it reaches beta and cuts off.
+        const bool nullWindow = static_cast<long long>(beta) <= static_cast<long long>(alpha) + 1;
+        const LegalityFilter legal = filter(colour);
+        forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
+            MoveList destinations = piece.genMoves(b_, legal);
+            if (destinations.empty())
+                return false;
+            const MoveMaker::Forecast forecast(moves_, piece, true);
+            if (nullWindow) {
+                // If no destination of the piece reaches beta, their order changes nothing:
+                // each is one leaf, and the score rises to the best of them.
+                int best = score;
+                for (const Position to : destinations)
+                    best = std::max(best, forecast.scoreAfter(to));
+                if (best < beta) {
+                    nodes_ += destinations.size();
+                    score = best;
+                    bound = score + 1;
+                    return false;
+                }
+            }
+            Negamax::BubbleSort(piece, destinations, b_);
+            for (const Position to : destinations) {
+                const int leaf = -forecast.scoreAfter(to);  // the reply's view
+                const auto reply = [&](int, int) {
+                    ++nodes_;
+                    return leaf;
+                };
+                if (tryDestination(reply, score, bound, beta))
+                    return true;
+            }
+            return false;
+        });
+        return score;
+    }
+
     Board& b_;
+    MoveMaker moves_;
+    SideKings whiteKings_;
+    SideKings blackKings_;
     std::uint64_t nodes_ = 0;
 };
 
@@ -136,27 +184,27 @@ Mutare Negamax::nextMove(Board& b, const SearchOptions& options) {
     Searcher searcher(b);
     int bestScore = kMinusInfinity;
     Mutare best;
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr || piece->Color != myColor) continue;
-            MoveList moves = piece->genMoves(b);
-            BubbleSort(*piece, moves, b);
-            for (const Position to : moves) {
-                // The root never promotes: a pawn it moves to the last rank stays a pawn there.
-                const TrialMove trial = makeTrial(b, *piece, to, false);
-                const int score = negate(
-                    searcher.negaMax(options.depth, -myColor, kMinusInfinity, negate(bestScore)));
-                if (options.report != nullptr) options.report->rootScores.push_back(score);
-                if (score > bestScore || (score == bestScore && coinToss() == 1)) {
-                    bestScore = score;
-                    best = Mutare{piece, to};
-                }
-                takeBack(b, trial);
+    const LegalityFilter legal = searcher.filter(myColor);
+    forEachPieceOf(myColor, searcher.moves(), b, [&](Piesa& piece) {
+        MoveList destinations = piece.genMoves(b, legal);
+        BubbleSort(piece, destinations, b);
+        for (const Position to : destinations) {
+            // The root never promotes: a pawn it moves to the last rank stays a pawn there.
+            const MoveMaker::Undo undo = searcher.moves().make(piece, to, false);
+            const int score = negate(
+                searcher.negaMax(options.depth, -myColor, kMinusInfinity, negate(bestScore)));
+            if (options.report != nullptr)
+                options.report->rootScores.push_back(score);
+            if (score > bestScore || (score == bestScore && coinToss() == 1)) {
+                bestScore = score;
+                best = Mutare{&piece, to};
             }
+            searcher.moves().takeBack(undo);
         }
-    }
-    if (options.report != nullptr) options.report->nodes += searcher.nodes();
+        return false;
+    });
+    if (options.report != nullptr)
+        options.report->nodes += searcher.nodes();
     return best;
 }
 
@@ -165,19 +213,30 @@ int Negamax::negaMax(Board& b, int depth, int colour, int alpha, int beta) {
 }
 
 MoveList& Negamax::BubbleSort(const Piesa& piece, MoveList& moves, const Board& b) {
-    const auto key = [&](Position to) {
-        const Piesa* target = to.chessOK() ? b.getPieceOnPosition(to) : nullptr;
-        return target != nullptr && target->Color != piece.Color ? pieceEval(*target) : 0;
-    };
+    // Nothing moves during the sort, so each destination's key is read once, not at every
+    // comparison; the keys travel with their destinations.
+    std::array<int, MoveList::kCapacity> keys;  // only the first moves.size() are set and read
+    bool anyCapture = false;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Position to = moves[i];
+        const Piesa* target = to.chessOK() ? b.placa_piese[to.linie][to.coloana] : nullptr;
+        keys[i] = target != nullptr && target->Color != piece.Color ? pieceEval(*target) : 0;
+        anyCapture = anyCapture || keys[i] != 0;
+    }
+    // Keys that are all equal (no capture, the usual case) exchange nothing.
+    if (!anyCapture)
+        return moves;
     for (int n = static_cast<int>(moves.size()) - 1; n > 0; --n) {
         bool exchanged = false;
-        for (int i = 0; i < n; ++i) {
-            if (key(moves[i]) < key(moves[i + 1])) {
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+            if (keys[i] < keys[i + 1]) {
+                std::swap(keys[i], keys[i + 1]);
                 std::swap(moves[i], moves[i + 1]);
                 exchanged = true;
             }
         }
-        if (!exchanged) break;
+        if (!exchanged)
+            break;
     }
     return moves;
 }
@@ -187,9 +246,10 @@ int Negamax::evaluate(const Board& b, int colour) {
     for (int linie = 1; linie <= 8; ++linie) {
         for (int coloana = 1; coloana <= 8; ++coloana) {
             const Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr) continue;
+            if (piece == nullptr)
+                continue;
             const int letter = piece->hashCode();
-            const int value = materialValue(letter) +
+            const int value = materialValue(static_cast<char>(letter)) +
                               evalPos(static_cast<char>(letter), piece->Color, linie, coloana);
             sum += piece->Color == colour ? value : -value;
         }
@@ -225,4 +285,25 @@ int Negamax::evalPos(char letter, int colour, int linie, int coloana) {
     return (*table)[linie - 1][coloana - 1];
 }
 
-int Negamax::pieceEval(const Piesa& piece) { return materialValue(piece.hashCode()); }
+int Negamax::pieceEval(const Piesa& piece) {
+    return materialValue(piece.kind());
+}
+
+int Negamax::materialValue(char letter) {
+    switch (letter) {
+        case 'p':
+            return 100;
+        case 'N':
+            return 320;
+        case 'B':
+            return 325;
+        case 'R':
+            return 500;
+        case 'Q':
+            return 975;
+        case 'K':
+            return 20000;
+        default:
+            return 0;
+    }
+}

@@ -51,4 +51,7 @@ public:
     [[nodiscard]] static int evalPos(char letter, int colour, int linie, int coloana);
     // The material value of the piece's kind letter.
     [[nodiscard]] static int pieceEval(const Piesa& piece);
+    // The material value of a kind letter: 'p' 100, 'N' 320, 'B' 325, 'R' 500, 'Q' 975,
+    // 'K' 20000, any other 0.
+    [[nodiscard]] static int materialValue(char letter);
 };

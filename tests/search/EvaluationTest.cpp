@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
 #include "board/Piesa.h"
 #include "search/Evaluators.h"
 #include "search/Negamax.h"
@@ -197,9 +198,10 @@ TEST(EvalPos, OtherLettersAreWorthNothing) {
 // A piece of any kind letter, to reach the material values of letters no real piece has.
 class LetteredPiece final : public Piesa {
 public:
-    explicit LetteredPiece(char letter) : Piesa(Position(1, 1), 1), letter_(letter) {}
+    explicit LetteredPiece(char letter) : Piesa(Position(1, 1), 1, letter), letter_(letter) {}
     [[nodiscard]] int hashCode() const override { return letter_; }
-    [[nodiscard]] MoveList genMoves(Board&) override { return {}; }
+    using Piesa::genMoves;
+    [[nodiscard]] MoveList genMoves(Board&, const LegalityFilter&) override { return {}; }
     [[nodiscard]] bool canMoveTo(Position, const Board&) const override { return false; }
 
 private:

@@ -1,5 +1,5 @@
-// The search at the engine's own depth on the cheaper benchmark positions: seconds each in an
-// optimised build, far longer under the sanitizers, so these live in their own executable.
+// The search at the engine's own depth on the benchmark positions: seconds each in an optimised
+// build, far longer under the sanitizers, so these live in their own executable.
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,13 @@ TEST_P(SearchTreeFullDepth, WalksThePinnedNodesToThePinnedScore) {
     EXPECT_EQ(bestRootScore(report), pinned.bestScore);
 }
 
-INSTANTIATE_TEST_SUITE_P(CheaperPositions, SearchTreeFullDepth,
+INSTANTIATE_TEST_SUITE_P(BenchmarkPositions, SearchTreeFullDepth,
                          testing::Values(PinnedFullTree{"Initial", "initial", 7'799'558, 85},
                                          PinnedFullTree{"AfterE4", "after e4", 8'153'047, 70},
-                                         PinnedFullTree{"Italian", "italian", 9'463'128, 140}),
+                                         PinnedFullTree{"Italian", "italian", 9'463'128, 140},
+                                         PinnedFullTree{"QueensGambit", "queens gambit",
+                                                        58'594'975, 145},
+                                         PinnedFullTree{"Sicilian", "sicilian", 300'701'469, 130}),
                          [](const testing::TestParamInfo<PinnedFullTree>& info) {
                              return std::string(info.param.testName);
                          });

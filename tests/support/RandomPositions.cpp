@@ -1,0 +1,86 @@
+#include "tests/support/RandomPositions.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/Mutare.h"
+#include "board/Piesa.h"
+#include "tests/support/BoardFixture.h"
+#include "tests/support/ReferenceRules.h"
+
+namespace {
+
+int uniform(std::mt19937& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+bool onLastRank(const Piesa& piece) {
+    return (piece.Color == 1 && piece.p.linie == 8) || (piece.Color == -1 && piece.p.linie == 1);
+}
+
+std::vector<Mutare> allMoves(Board& b, int colour) {
+    std::vector<Mutare> moves;
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            Piesa* piece = b.placa_piese[linie][coloana];
+            if (piece == nullptr || piece->Color != colour)
+                continue;
+            for (const Position to : ReferenceRules::genMoves(*piece, b)) {
+                moves.push_back(Mutare{piece, to});
+            }
+        }
+    }
+    return moves;
+}
+
+std::string squareName(int linie, int coloana) {
+    return {static_cast<char>('a' + coloana - 1), static_cast<char>('0' + linie)};
+}
+
+}  // namespace
+
+RandomPlay playRandomMoves(Board& b, std::mt19937& random, int plies, int firstColour) {
+    RandomPlay played;
+    int colour = firstColour;
+    for (; played.moves < plies; ++played.moves) {
+        const std::vector<Mutare> moves = allMoves(b, colour);
+        if (moves.empty())
+            break;
+        const Mutare chosen =
+            moves[static_cast<std::size_t>(uniform(random, 0, static_cast<int>(moves.size()) - 1))];
+        b.move(*chosen.p, chosen.pos);
+        if (chosen.p->hashCode() == 'p' && onLastRank(*chosen.p)) {
+            (void)b.promote(*chosen.p, chosen.p->Color, 'Q');
+            ++played.promotions;
+        }
+        colour = -colour;
+    }
+    return played;
+}
+
+void setUpRandomPieces(Board& b, std::mt19937& random) {
+    static constexpr char kKinds[] = {'Q', 'R', 'B', 'N', 'P', 'P'};
+    std::vector<int> freeSquares(64);
+    for (int i = 0; i < 64; ++i)
+        freeSquares[static_cast<std::size_t>(i)] = i;
+    std::shuffle(freeSquares.begin(), freeSquares.end(), random);
+    std::string text;
+    for (const char colourWord : {'w', 'b'}) {
+        text += colourWord;
+        const int roll = uniform(random, 0, 9);
+        const int kings = roll == 0 ? 0 : roll == 1 ? 2 : 1;
+        const int others = uniform(random, 0, 12);
+        for (int i = 0; i < kings + others; ++i) {
+            const int square = freeSquares.back();
+            freeSquares.pop_back();
+            const char kind = i < kings ? 'K' : kKinds[uniform(random, 0, 5)];
+            text += ' ';
+            text += kind;
+            text += squareName(square / 8 + 1, square % 8 + 1);
+        }
+        text += ' ';
+    }
+    setUpPieces(b, text);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <random>
+
+class Board;
+
+// Boards for comparing the engine with its plain reference form on many positions.
+
+// Plays up to `plies` moves from the board as it stands, `firstColour` first, each chosen at random
+// among all destinations of all pieces of the side to move (the plain move lists); a pawn that
+// reaches its last rank becomes a queen. Stops early when the side to move has no move.
+struct RandomPlay {
+    int moves = 0;
+    int promotions = 0;
+};
+RandomPlay playRandomMoves(Board& b, std::mt19937& random, int plies, int firstColour = 1);
+
+// Puts a random set of pieces on an empty board: each colour gets no king, one king or two
+// (mostly one) and up to a dozen other pieces of any kind, pawns on any rank, on random
+// squares.
+void setUpRandomPieces(Board& b, std::mt19937& random);

@@ -1,0 +1,156 @@
+#include "tests/support/ReferenceSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <random>
+
+#include "board/Board.h"
+#include "board/Piesa.h"
+#include "game/Game.h"
+#include "tests/support/ReferenceRules.h"
+
+namespace {
+
+// Negation with INT_MIN standing for minus infinity: its negation is INT_MAX.
+int negate(int score) {
+    return score == INT_MIN ? INT_MAX : -score;
+}
+
+struct TrialMove {
+    Piesa* piece;  // the piece asked to move
+    Piesa* mover;  // the piece on the destination: a new queen after a promotion
+    Position origin;
+    Position destination;
+    Piesa* captured;
+    bool promoted;
+};
+
+TrialMove makeTrial(Board& b, Piesa& piece, Position to, bool mayPromote) {
+    TrialMove trial{&piece, &piece, piece.p, to, to.chessOK() ? b.getPieceOnPosition(to) : nullptr,
+                    false};
+    b.move(piece, to);
+    const bool lastRank =
+        (piece.Color == 1 && to.linie == 8) || (piece.Color == -1 && to.linie == 1);
+    if (mayPromote && piece.hashCode() == 'p' && lastRank) {
+        if (Piesa* queen = b.promote(piece, piece.Color, 'Q')) {
+            trial.mover = queen;
+            trial.promoted = true;
+        }
+    }
+    return trial;
+}
+
+void takeBack(Board& b, const TrialMove& trial) {
+    b.move(*trial.mover, trial.origin);
+    if (trial.captured != nullptr)
+        trial.captured->respawn(trial.destination, b);
+    if (trial.promoted) {
+        b.take(*trial.mover);
+        trial.piece->respawn(trial.origin, b);
+        b.discardNewest(*trial.mover);
+    }
+}
+
+MoveList orderedMoves(Piesa& piece, Board& b) {
+    MoveList moves = ReferenceRules::genMoves(piece, b);
+    ReferenceSearch::BubbleSort(piece, moves, b);
+    return moves;
+}
+
+std::function<int()> wallClockCoin() {
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return [generator = std::mt19937_64(static_cast<std::uint64_t>(millis))]() mutable {
+        return static_cast<int>(generator() & 1U);
+    };
+}
+
+}  // namespace
+
+int ReferenceSearch::negaMax(Board& b, int depth, int colour, int alpha, int beta,
+                             std::uint64_t& nodes) {
+    ++nodes;
+    if (depth == 0)
+        return Negamax::evaluate(b, colour);
+    int score = alpha;
+    int bound = beta;
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            Piesa* piece = b.placa_piese[linie][coloana];
+            if (piece == nullptr || piece->Color != colour)
+                continue;
+            for (const Position to : orderedMoves(*piece, b)) {
+                const TrialMove trial = makeTrial(b, *piece, to, true);
+                score = std::max(score, negate(negaMax(b, depth - 1, -colour, negate(bound),
+                                                       negate(score), nodes)));
+                if (score >= beta) {
+                    takeBack(b, trial);
+                    return score;
+                }
+                if (score >= bound) {
+                    score =
+                        negate(negaMax(b, depth - 1, -colour, negate(beta), negate(score), nodes));
+                    if (score >= beta) {
+                        takeBack(b, trial);
+                        return score;
+                    }
+                }
+                bound = score + 1;
+                takeBack(b, trial);
+            }
+        }
+    }
+    return score;
+}
+
+Mutare ReferenceSearch::nextMove(Board& b, const SearchOptions& options) {
+    std::function<int()> coinToss = options.coinToss ? options.coinToss : wallClockCoin();
+    const int myColor = Game::myColor;
+    std::uint64_t nodes = 0;
+    int bestScore = INT_MIN;
+    Mutare best;
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            Piesa* piece = b.placa_piese[linie][coloana];
+            if (piece == nullptr || piece->Color != myColor)
+                continue;
+            for (const Position to : orderedMoves(*piece, b)) {
+                const TrialMove trial = makeTrial(b, *piece, to, false);
+                const int score =
+                    negate(negaMax(b, options.depth, -myColor, INT_MIN, negate(bestScore), nodes));
+                if (options.report != nullptr)
+                    options.report->rootScores.push_back(score);
+                if (score > bestScore || (score == bestScore && coinToss() == 1)) {
+                    bestScore = score;
+                    best = Mutare{piece, to};
+                }
+                takeBack(b, trial);
+            }
+        }
+    }
+    if (options.report != nullptr)
+        options.report->nodes += nodes;
+    return best;
+}
+
+MoveList& ReferenceSearch::BubbleSort(const Piesa& piece, MoveList& moves, const Board& b) {
+    // The key is read from the board at every comparison.
+    const auto key = [&](Position to) {
+        const Piesa* target = to.chessOK() ? b.getPieceOnPosition(to) : nullptr;
+        return target != nullptr && target->Color != piece.Color ? Negamax::pieceEval(*target) : 0;
+    };
+    for (int n = static_cast<int>(moves.size()) - 1; n > 0; --n) {
+        bool exchanged = false;
+        for (int i = 0; i < n; ++i) {
+            if (key(moves[i]) < key(moves[i + 1])) {
+                std::swap(moves[i], moves[i + 1]);
+                exchanged = true;
+            }
+        }
+        if (!exchanged)
+            break;
+    }
+    return moves;
+}
