@@ -1,6 +1,7 @@
 #include "board/LegalityFilter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 #include "board/Board.h"
@@ -54,6 +55,22 @@ LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing
         lookOutFromKing(b);
 }
 
+LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing,
+                               const PieceSquares& squares)
+    : colour_(colour) {
+    const bool onGrid = onlyKing != nullptr && onlyKing->p.chessOK() &&
+                        b.placa_piese[onlyKing->p.linie][onlyKing->p.coloana] == onlyKing;
+    king_ = onGrid ? onlyKing : nullptr;
+    if (squares.twoColours() && (colour == 1 || colour == -1))
+        squares_ = &squares;
+    if (king_ == nullptr)
+        return;
+    if (squares_ != nullptr)
+        lookUpFromKing(b);
+    else
+        lookOutFromKing(b);
+}
+
 // The same look as Rules::isInCheck, which also notes, where the first piece on a line is the
 // side's own, whether an enemy sliding along that line comes next.
 void LegalityFilter::lookOutFromKing(const Board& b) {
@@ -80,9 +97,44 @@ void LegalityFilter::lookOutFromKing(const Board& b) {
     inCheck_ = inCheck_ || rays::knightReaches(b, kingSquare, colour_, king_);
 }
 
+// Check: some enemy piece reaches the king's square. Pin: exactly one piece stands between the
+// king and an enemy piece sliding along their common line, and it is the side's own.
+void LegalityFilter::lookUpFromKing(const Board& b) {
+    const Position kingSquare = king_->p;
+    const PieceSquares::Squares occupied = squares_->occupied();
+    inCheck_ = squares_->attacked(kingSquare, -colour_, occupied);
+    if (inCheck_)
+        return;  // every move is then tested on its own, pins or not
+    const PieceSquares::Squares own = squares_->ofColour(colour_);
+    for (PieceSquares::Squares sliders = squares_->slidersAimingAt(kingSquare, -colour_);
+         sliders != 0; sliders &= sliders - 1) {
+        const Position pinner = PieceSquares::squareOf(std::countr_zero(sliders));
+        const PieceSquares::Squares shield = PieceSquares::between(kingSquare, pinner) & occupied;
+        if (shield == 0 || (shield & (shield - 1)) != 0 || (shield & own) == 0)
+            continue;
+        const Position shieldSquare = PieceSquares::squareOf(std::countr_zero(shield));
+        const int dl = pinner.linie - kingSquare.linie;
+        const int dc = pinner.coloana - kingSquare.coloana;
+        pins_[static_cast<std::size_t>(pinCount_++)] =
+            Pin{b.placa_piese[shieldSquare.linie][shieldSquare.coloana], (dl > 0) - (dl < 0),
+                (dc > 0) - (dc < 0), std::max(std::abs(dl), std::abs(dc))};
+    }
+}
+
+bool LegalityFilter::kingAttackedAfter(const Piesa& mover, Position to) const {
+    // The mover leaves its square and stands on `to`; a piece it captures there attacks nothing.
+    const PieceSquares::Squares landing = PieceSquares::bitOf(to);
+    const PieceSquares::Squares occupied =
+        (squares_->occupied() & ~PieceSquares::bitOf(mover.p)) | landing;
+    const Position kingSquare = &mover == king_ ? to : king_->p;
+    return squares_->attacked(kingSquare, -colour_, occupied, landing);
+}
+
 LegalityFilter::ForPiece LegalityFilter::forPiece(Piesa& mover) const {
     if (king_ == nullptr)
         return {mover, *this, ForPiece::Test::None};
+    if (squares_ != nullptr && (inCheck_ || mover.kind() == 'K'))
+        return {mover, *this, ForPiece::Test::LookUpSquares};
     if (inCheck_ || severalKings_ || mover.kind() == 'K') {
         return {mover, *this, ForPiece::Test::TrialMove};
     }
@@ -115,6 +167,8 @@ bool LegalityFilter::ForPiece::allowsAfterTest(Position to, Board& b) const {
         }
         case Test::TrialMove:
             return !filter_.kingAttackedAfterTrial(mover_, to, b);
+        case Test::LookUpSquares:
+            return !filter_.kingAttackedAfter(mover_, to);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/PieceSquares.h"
 #include "board/Position.h"
 
 class Board;
@@ -22,6 +23,8 @@ class Piesa;
 //   - otherwise a piece that shields the king from an enemy rook, bishop or queen must stay on
 //     that line, between the king and the enemy piece or on the enemy piece; any other piece
 //     may go anywhere. The king's lines are looked along once, when the filter is set up.
+// Given the squares of the pieces (PieceSquares) as well, the look from the king and the test of
+// a move that needs it take a few look-ups in place of walks along the grid and trial moves.
 class LegalityFilter {
 public:
     // Finds the side's king by a scan of the grid.
@@ -29,6 +32,9 @@ public:
     // For a side that has no king but `onlyKing` (nullptr: none), on the grid or captured: the
     // search knows its kings from the start, since no move makes a king.
     LegalityFilter(const Board& b, int colour, const Piesa* onlyKing);
+    // The same, with the squares of the pieces as they stand on the grid now; the filter keeps a
+    // reference to them and needs them unchanged while it is asked.
+    LegalityFilter(const Board& b, int colour, const Piesa* onlyKing, const PieceSquares& squares);
 
     // The filter narrowed to one piece of the side, worked out once for all its candidates.
     class ForPiece {
@@ -43,7 +49,7 @@ public:
         [[nodiscard]] bool allowsAfterTest(Position to, Board& b) const;
 
         friend class LegalityFilter;
-        enum class Test { None, StayOnPinLine, TrialMove };
+        enum class Test { None, StayOnPinLine, TrialMove, LookUpSquares };
 
         ForPiece(Piesa& mover, const LegalityFilter& filter, Test test)
             : mover_(mover), filter_(filter), test_(test) {}
@@ -76,12 +82,18 @@ private:
 
     // Looks along the lines and the knight jumps out from the king once, for check and pins.
     void lookOutFromKing(const Board& b);
+    // The same answers from squares_.
+    void lookUpFromKing(const Board& b);
+    // Whether moving the mover to `to` leaves the king attacked, told from squares_ alone.
+    [[nodiscard]] bool kingAttackedAfter(const Piesa& mover, Position to) const;
     // The king the trial move of `mover` leaves for the test: the one a scan of the grid would
     // find then.
     [[nodiscard]] const Piesa* kingAfterMoving(const Piesa& mover, const Board& b) const;
     [[nodiscard]] bool kingAttackedAfterTrial(Piesa& mover, Position to, Board& b) const;
 
     int colour_;
+    // The squares of the pieces when given (and of two colours only), else nullptr.
+    const PieceSquares* squares_ = nullptr;
     // The side's king that a scan of the grid finds first; nullptr when it has none.
     const Piesa* king_ = nullptr;
     // Whether the side has more than one king on the grid (only on boards set up by hand).

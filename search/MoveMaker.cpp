@@ -8,15 +8,6 @@ namespace {
 
 constexpr int kWhite = 1;
 
-// Where squares_ keeps a colour's squares.
-std::size_t colourIndex(int colour) {
-    return colour == kWhite ? 0 : 1;
-}
-
-std::uint64_t bitOf(Position square) {
-    return std::uint64_t{1} << PieceValues::indexOf(square);
-}
-
 bool promotes(const Piesa& piece, Position to, bool mayPromote) {
     const bool lastLinie =
         (piece.Color == kWhite && to.linie == 8) || (piece.Color == -kWhite && to.linie == 1);
@@ -25,15 +16,7 @@ bool promotes(const Piesa& piece, Position to, bool mayPromote) {
 
 }  // namespace
 
-MoveMaker::MoveMaker(Board& b) : b_(b), whiteScore_(Negamax::evaluate(b, kWhite)) {
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            const Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece != nullptr)
-                squares_[colourIndex(piece->Color)] |= bitOf(piece->p);
-        }
-    }
-}
+MoveMaker::MoveMaker(Board& b) : b_(b), whiteScore_(Negamax::evaluate(b, kWhite)), squares_(b) {}
 
 int MoveMaker::evaluation(int colour) const {
     if (colour == kWhite)
@@ -51,21 +34,22 @@ int MoveMaker::evaluationAfter(const Piesa& piece, Position to, bool mayPromote,
 std::uint64_t MoveMaker::squaresOf(int colour) const {
     if (colour != kWhite && colour != -kWhite)
         return 0;
-    return squares_[colourIndex(colour)];
+    return squares_.ofColour(colour);
 }
 
 MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to, bool mayPromote) {
     Undo undo{&piece, &piece,      piece.p, to, b_.placa_piese[to.linie][to.coloana],
               false,  whiteScore_, squares_};
     whiteScore_ = evaluationAfter(piece, to, mayPromote, kWhite);
-    squares_[colourIndex(piece.Color)] ^= bitOf(piece.p) | bitOf(to);
     if (undo.captured != nullptr)
-        squares_[colourIndex(undo.captured->Color)] &= ~bitOf(to);
+        squares_.lift(*undo.captured, to);
+    squares_.lift(piece, piece.p);
     b_.move(piece, to);
     if (promotes(piece, to, mayPromote)) {
         undo.mover = b_.promote(piece, piece.Color, 'Q');
         undo.promoted = true;
     }
+    squares_.put(*undo.mover, to);
     return undo;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/Board.h"
+#include "board/PieceSquares.h"
 #include "board/Piesa.h"
 #include "board/Position.h"
 #include "search/PieceValues.h"
@@ -22,7 +23,7 @@ public:
         Piesa* captured;  // the piece that stood on the destination, or nullptr
         bool promoted;
         int whiteScoreBefore;
-        std::array<std::uint64_t, 2> squaresBefore;
+        PieceSquares squaresBefore;
     };
 
     class Forecast;
@@ -43,6 +44,8 @@ public:
     // h1 bit 7, a2 bit 8, ..., h8 bit 63, so that taking them lowest first is the order of a
     // scan of the grid. Every piece is White or Black: any other colour holds no square.
     [[nodiscard]] std::uint64_t squaresOf(int colour) const;
+    // The squares of every piece, by colour and kind, as the board stands.
+    [[nodiscard]] const PieceSquares& pieceSquares() const { return squares_; }
 
     // Moves the piece to `to`, a destination from its move list, capturing what stands there.
     // With `mayPromote`, a pawn reaching its last rank becomes a queen until the move is taken
@@ -56,8 +59,7 @@ private:
     Board& b_;
     // The board's score for White (colour 1); Black's is its negation.
     int whiteScore_;
-    // squaresOf(1) and squaresOf(-1).
-    std::array<std::uint64_t, 2> squares_{};
+    PieceSquares squares_;
 };
 
 // The scores that the moves of one piece would leave, for the piece's own colour, worked out

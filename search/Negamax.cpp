@@ -57,8 +57,9 @@ struct SideKings {
         }
     }
 
-    [[nodiscard]] LegalityFilter filter(const Board& b, int colour) const {
-        return several ? LegalityFilter(b, colour) : LegalityFilter(b, colour, only);
+    [[nodiscard]] LegalityFilter filter(const Board& b, int colour,
+                                        const PieceSquares& squares) const {
+        return several ? LegalityFilter(b, colour) : LegalityFilter(b, colour, only, squares);
     }
 };
 
@@ -80,9 +81,9 @@ public:
     // The legality filter of a side for the board as it stands.
     [[nodiscard]] LegalityFilter filter(int colour) const {
         if (colour == 1)
-            return whiteKings_.filter(b_, colour);
+            return whiteKings_.filter(b_, colour, moves_.pieceSquares());
         if (colour == -1)
-            return blackKings_.filter(b_, colour);
+            return blackKings_.filter(b_, colour, moves_.pieceSquares());
         return LegalityFilter(b_, colour);
     }
 

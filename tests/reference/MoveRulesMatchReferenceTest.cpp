@@ -9,6 +9,8 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
+#include "board/PieceSquares.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "tests/support/BoardSnapshot.h"
@@ -51,6 +53,41 @@ bool offerable(const Piesa& piece, Position to, const Board& b) {
     return occupant == nullptr || occupant->Color != piece.Color;
 }
 
+// The filter as the search sets it up, from the squares of the pieces and the side's only king
+// (or none), for every piece of the side and every target it could be offered.
+void compareFilterFromSquares(Board& b, int colour) {
+    if (kingCount(b, colour) > 1)
+        return;  // the search uses the squares only for a side with at most one king
+    const PieceSquares squares(b);
+    const LegalityFilter filter(b, colour, Rules::getKing(b, colour), squares);
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            Piesa* piece = b.placa_piese[linie][coloana];
+            if (piece == nullptr)
+                continue;
+            EXPECT_EQ(squares.attacked(piece->p, -piece->Color, squares.occupied()),
+                      ReferenceRules::isInCheck(b, piece))
+                << "attack look-up on " << describe(*piece);
+            if (piece->Color != colour)
+                continue;
+            EXPECT_EQ(piece->genMoves(b, filter), ReferenceRules::genMoves(*piece, b))
+                << "move list from squares, " << describe(*piece);
+            const LegalityFilter::ForPiece legal = filter.forPiece(*piece);
+            for (int l = 1; l <= 8; ++l) {
+                for (int c = 1; c <= 8; ++c) {
+                    const Position to(l, c);
+                    if (offerable(*piece, to, b)) {
+                        EXPECT_EQ(legal.allows(to, b),
+                                  !ReferenceRules::possibleCheck(*piece, to, b))
+                            << "filter from squares, " << describe(*piece) << " to " << l << ","
+                            << c;
+                    }
+                }
+            }
+        }
+    }
+}
+
 void compareBoard(Board& b, Coverage& coverage) {
     const BoardSnapshot before = BoardSnapshot::of(b);
     ++coverage.boards;
@@ -61,6 +98,7 @@ void compareBoard(Board& b, Coverage& coverage) {
         coverage.kingInCheck += inCheck ? 1 : 0;
         coverage.noKing += king == nullptr ? 1 : 0;
         coverage.twoKings += kingCount(b, colour) > 1 ? 1 : 0;
+        compareFilterFromSquares(b, colour);
     }
     for (int linie = 1; linie <= 8; ++linie) {
         for (int coloana = 1; coloana <= 8; ++coloana) {
