@@ -24,9 +24,21 @@ inline constexpr std::array<Step, 8> kLines{
 inline constexpr std::array<Step, 8> kKnightJumps{
     {{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}};
 
-// How many steps of -1, 0 or +1 a coordinate of 1 to 8 can take before it leaves the board.
+// How many steps of -1, 0 or +1 a coordinate can take and stay within 1 to 8 at every step (8
+// when it stays put on the board). From off the board that is 0, except from just beside it,
+// whence the first step leads onto it.
 constexpr int stepsToEdge(int coordinate, int step) {
-    return step > 0 ? 8 - coordinate : step < 0 ? coordinate - 1 : 8;
+    if (step > 0)
+        return coordinate >= 0 ? std::max(0, 8 - coordinate) : 0;
+    if (step < 0)
+        return coordinate <= 9 ? std::max(0, coordinate - 1) : 0;
+    return coordinate >= 1 && coordinate <= 8 ? 8 : 0;
+}
+
+// How many steps of -1, 0 or +1 each way a square can take and stay on the board at every step:
+// a walk out from it that tests each square for the board stops after as many.
+constexpr int stepsToEdge(Position from, int stepLinie, int stepColoana) {
+    return std::min(stepsToEdge(from.linie, stepLinie), stepsToEdge(from.coloana, stepColoana));
 }
 
 // The same for a square and a step of kLines, looked up: [square][direction], square a1 = 0,

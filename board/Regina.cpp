@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
 #include "board/Lines.h"
+#include "board/Rays.h"
 
 namespace {
 
@@ -26,24 +27,21 @@ MoveList Regina::genMoves(Board& b, const LegalityFilter& filter) {
     const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     // A square at distance d in a direction passes the line or diagonal rule exactly when the
     // squares before it in that direction are empty and it is not held by the queen's colour;
-    // so each direction stays open until the ring that meets its first piece.
-    std::array<bool, kDirections.size()> open{};
-    open.fill(true);
-    MoveList moves;
+    // so each direction stays open up to the ring that meets its first piece, or the edge.
     const Position from = p;
+    std::array<int, kDirections.size()> lastRing{};
+    for (std::size_t i = 0; i < kDirections.size(); ++i)
+        lastRing[i] = rays::stepsToEdge(from, kDirections[i].linie, kDirections[i].coloana);
+    MoveList moves;
     for (int distance = 1; distance <= 8; ++distance) {
         for (std::size_t i = 0; i < kDirections.size(); ++i) {
-            if (!open[i])
+            if (distance > lastRing[i])
                 continue;
             const Position to(from.linie + distance * kDirections[i].linie,
                               from.coloana + distance * kDirections[i].coloana);
-            if (!to.chessOK()) {
-                open[i] = false;
-                continue;
-            }
             const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
             if (occupant != nullptr)
-                open[i] = false;
+                lastRing[i] = distance;
             if (occupant != nullptr && occupant->Color == Color)
                 continue;
             if (legal.allows(to, b))

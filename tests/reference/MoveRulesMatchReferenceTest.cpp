@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "board/PieceSquares.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/BoardSnapshot.h"
 #include "tests/support/RandomPositions.h"
 #include "tests/support/ReferenceRules.h"
@@ -170,4 +172,20 @@ TEST(MoveRulesMatchReference, BoardsOfRandomPieces) {
     EXPECT_GT(coverage.pinnedPiece, 100);
     EXPECT_GT(coverage.noKing, 100);
     EXPECT_GT(coverage.twoKings, 100);
+}
+
+// A piece written into the grid's spare row or column (no square of the board) walks, jumps and
+// steps only onto the board, as the plain rules have it, and reads nothing outside the grid.
+TEST(MoveRulesMatchReference, PiecesBesideTheBoard) {
+    for (const char letter : {'N', 'B', 'R', 'Q'}) {
+        for (const Position outside : {Position(0, 4), Position(5, 0), Position(0, 0)}) {
+            Board b;
+            setUpPieces(b, "w Ke1 Pd2 b Ke8 Nb6 Pf7");
+            const std::unique_ptr<Piesa> piece = Piesa::createPiece(outside, 1, letter);
+            b.cell(outside) = piece.get();
+            EXPECT_EQ(piece->genMoves(b), ReferenceRules::genMoves(*piece, b))
+                << letter << " at " << outside.linie << "," << outside.coloana;
+            b.cell(outside) = nullptr;
+        }
+    }
 }
