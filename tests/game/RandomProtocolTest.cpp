@@ -64,6 +64,9 @@ public:
         }
     }
 
+    // Whether the last line is "xboard" without a line end, which must still be answered.
+    [[nodiscard]] bool endsWithBareXboard() const { return endsWithBareXboard_; }
+
 protected:
     int_type underflow() override {
         if (linesLeft_ <= 0)
@@ -225,6 +228,7 @@ private:
                 case 0:
                     return "quit" + lineEnd();
                 case 1:
+                    endsWithBareXboard_ = true;
                     return "xboard";
                 default:
                     return nextLine() + lineEnd();
@@ -239,6 +243,7 @@ private:
     std::string chunk_;
     std::vector<std::string> candidates_;
     std::vector<std::string> fragment_;
+    bool endsWithBareXboard_ = false;
 };
 
 struct Tally {
@@ -291,6 +296,9 @@ TEST(RandomProtocolTest, OnlyEngineLinesAndSoundBoardsWhateverTheInput) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(firstBreach, "");
         EXPECT_EQ(findMalformedOutput(out.str()), std::nullopt);
+        if (conversation.endsWithBareXboard()) {
+            EXPECT_TRUE(out.str().ends_with("\nReady\n"));
+        }
         const Tally tally = tallyOf(out.str());
         total.featureLines += tally.featureLines;
         total.moves += tally.moves;
