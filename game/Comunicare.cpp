@@ -25,14 +25,15 @@ void Comunicare::output(std::string_view text) {
     *destination << text << '\n' << std::flush;
 }
 
-void Comunicare::input(std::istream& in, std::ostream& out, const SearchOptions& search) {
+void Comunicare::input(std::istream& in, std::ostream& out, const SearchOptions& search,
+                       const LineObserver& afterLine) {
     const Redirect toOut(out);
     // One reader for all runs, so that every line after the one that ended a run goes to the
     // next run, none lost and none read twice.
     LineReader reader(*in.rdbuf());
     for (;;) {
         try {
-            ProtocolRun(reader, search).run();
+            ProtocolRun(reader, search, afterLine).run();
             return;
         } catch (const StartNewRun&) {
             // The run is given up where it stood, its game with it; a fresh one takes over.

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string_view>
 
 #include "search/Negamax.h"
+
+class Game;
+
+// Seam for tests: called after each line that a run has read and handled, with that run's
+// current game (nullptr while it has none). The engine itself passes none.
+using LineObserver = std::function<void(const Game*)>;
 
 // The xboard protocol: the loop that reads the interface's commands and answers them.
 class Comunicare {
@@ -13,7 +20,8 @@ public:
     // Speaks the protocol on the streams until "quit" or the end of the input. Each run of the
     // loop announces the engine's features and starts with no game; where a game ends in mate
     // the loop starts a fresh run on the same input. Every game searches with `search`.
-    static void input(std::istream& in, std::ostream& out, const SearchOptions& search = {});
+    static void input(std::istream& in, std::ostream& out, const SearchOptions& search = {},
+                      const LineObserver& afterLine = {});
 
     // Writes the text as one line on the protocol's output and flushes it.
     static void output(std::string_view text);

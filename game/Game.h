@@ -37,6 +37,7 @@ public:
     static void write(const std::string& s);
 
     [[nodiscard]] Board& board() { return b; }
+    [[nodiscard]] const Board& board() const { return b; }
 
     // The side to move: 1 White, -1 Black; 0 before the first game.
     static int activePlayer;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -10,11 +11,33 @@
 #include "game/LineReader.h"
 #include "game/SplitAtBlanks.h"
 
+namespace {
+
+void reportUnopened(const std::string& fileName, const char* reason) {
+    std::cerr << "chessengine: cannot open the opening book " << fileName << ": " << reason
+              << "; every move comes from the search\n";
+}
+
+// Only a regular file can be a book. A directory would open and then fail at the first read,
+// and a FIFO would keep the engine waiting for a writer.
+bool isOtherThanRegularFile(const std::string& fileName) {
+    std::error_code unknown;
+    const std::filesystem::file_type type = std::filesystem::status(fileName, unknown).type();
+    return type != std::filesystem::file_type::regular &&
+           type != std::filesystem::file_type::not_found &&
+           type != std::filesystem::file_type::none;
+}
+
+}  // namespace
+
 Opening::Opening(const std::string& fileName) {
+    if (isOtherThanRegularFile(fileName)) {
+        reportUnopened(fileName, "not a regular file");
+        return;
+    }
     std::ifstream file(fileName, std::ios::binary);
     if (!file.is_open()) {
-        std::cerr << "chessengine: cannot open the opening book " << fileName << ": "
-                  << std::strerror(errno) << "; every move comes from the search\n";
+        reportUnopened(fileName, std::strerror(errno));
         return;
     }
     // A read error of the open file surfaces as an exception of the file's buffer; it goes on

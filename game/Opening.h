@@ -10,8 +10,9 @@
 // first line still in play. Once no line matches it stays silent for the rest of the game.
 class Opening {
 public:
-    // Reads the whole file. A file that cannot be opened is reported on standard error and
-    // leaves the book empty; a failure while reading an opened file is thrown.
+    // Reads the whole file. A file that cannot be opened, or that is no regular file (a
+    // directory, a FIFO, a device), is reported on standard error and leaves the book empty;
+    // a failure while reading an opened file is thrown.
     explicit Opening(const std::string& fileName);
 
     // The book's move for the side to move, or nothing. Reads the opponent's history from

@@ -28,8 +28,9 @@ std::optional<std::string> secondField(std::string_view line) {
 
 }  // namespace
 
-ProtocolRun::ProtocolRun(LineReader& reader, const SearchOptions& search)
-    : reader_(reader), search_(search) {}
+ProtocolRun::ProtocolRun(LineReader& reader, const SearchOptions& search,
+                         const LineObserver& afterLine)
+    : reader_(reader), search_(search), afterLine_(afterLine) {}
 
 void ProtocolRun::run() {
     Comunicare::output("feature san=1");
@@ -56,6 +57,8 @@ void ProtocolRun::run() {
         } catch (const std::exception& failure) {
             report(failure);
         }
+        if (afterLine_)
+            afterLine_(game_.get());
     }
 }
 

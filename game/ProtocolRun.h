@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/Comunicare.h"
 #include "game/Game.h"
 #include "search/Negamax.h"
 
@@ -15,7 +16,7 @@ class LineReader;
 // (the current game, computer mode and the stored move) starts empty and belongs to it alone.
 class ProtocolRun {
 public:
-    ProtocolRun(LineReader& reader, const SearchOptions& search);
+    ProtocolRun(LineReader& reader, const SearchOptions& search, const LineObserver& afterLine);
 
     // Returns on "quit" and at the end of the input. A game ended by mate throws StartNewRun
     // out of it.
@@ -29,6 +30,7 @@ private:
 
     LineReader& reader_;
     const SearchOptions& search_;
+    const LineObserver& afterLine_;
     std::unique_ptr<Game> game_;
     bool computerMode_ = false;
     std::optional<std::string> pendingMove_;

@@ -108,9 +108,9 @@ TEST_F(ComunicareTest, InputThatFailsOnEveryReadEndsTheProgram) {
 // so does the engine's colour, which "new" would only set after reading the book.
 TEST_F(ComunicareTest, FailedNewGameLeavesTheCurrentGameInPlace) {
     const std::string expected = run("white\ngo\n");
-    const auto breakBook = [] {
+    const auto breakBook = [this] {
         std::filesystem::remove("openings.txt");
-        std::filesystem::create_directory("openings.txt");
+        dir.linkBookTo("/proc/self/mem");
     };
     ScriptedInput source({{"white\n", nullptr}, {"new\ngo\n", breakBook}});
     std::istream in(&source);

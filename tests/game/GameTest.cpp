@@ -71,7 +71,7 @@ TEST_F(GameTest, ConstructorsResetTheSharedStateAndSetUpTheBoard) {
 // shows the order of its steps.
 TEST_F(GameTest, FailedBookReadLeavesStateByTheConstructorsStepOrder) {
     std::filesystem::remove("openings.txt");
-    std::filesystem::create_directory("openings.txt");
+    dir.linkBookTo("/proc/self/mem");
     Game::oHistory = {"e4"};
     Game::myColor = 1;
     Game::activePlayer = -1;

@@ -84,7 +84,7 @@ TEST(OpeningFileTest, MissingFileIsReportedAndLeavesAnEmptyBook) {
 
 TEST(OpeningFileTest, ReadFailureOfAnOpenedFilePassesToTheCaller) {
     const WorkDir dir;
-    std::filesystem::create_directory("openings.txt");
+    dir.linkBookTo("/proc/self/mem");
     EXPECT_THROW(Opening("openings.txt"), std::exception);
 }
 

@@ -71,6 +71,7 @@ struct Transcript {
     std::optional<int> depth;
     std::optional<std::string> book;
     bool bookIsDirectory = false;
+    bool bookFailsToRead = false;
     std::vector<std::string> stderrContains;
     std::vector<Step> steps;
 };
@@ -92,6 +93,8 @@ Transcript parse(const fs::path& file) {
             t.book = t.book.value_or("") + argumentOf(line, "@book-raw");
         } else if (line == "@book-directory") {
             t.bookIsDirectory = true;
+        } else if (line == "@book-failing-read") {
+            t.bookFailsToRead = true;
         } else if (line.starts_with("@book")) {
             t.book = t.book.value_or("") + argumentOf(line, "@book") + "\n";
         } else if (line.starts_with("@stderr ")) {
@@ -135,6 +138,8 @@ TEST_P(TranscriptTest, OutputMatches) {
         dir.writeBook(*t.book);
     if (t.bookIsDirectory)
         fs::create_directory(dir.path() / "openings.txt");
+    if (t.bookFailsToRead)
+        dir.linkBookTo("/proc/self/mem");
 
     const fs::path program = t.depth ? TESTABLE_ENGINE : ENGINE;
     std::vector<std::string> args;

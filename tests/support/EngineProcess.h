@@ -34,6 +34,7 @@ public:
     // What the engine has written so far and nobody has read as lines.
     [[nodiscard]] const std::string& unreadOutput() const { return out_; }
     [[nodiscard]] const std::string& errorOutput() const { return err_; }
+    [[nodiscard]] pid_t pid() const { return pid_; }
     // Whether the engine's output has ended: it closed it, or it ended.
     [[nodiscard]] bool outputClosed() const { return outFd_ < 0; }
 

@@ -23,3 +23,7 @@ void WorkDir::writeBook(std::string_view content) const {
     std::ofstream out(path_ / "openings.txt", std::ios::binary);
     out << content;
 }
+
+void WorkDir::linkBookTo(const std::filesystem::path& target) const {
+    std::filesystem::create_symlink(target, path_ / "openings.txt");
+}

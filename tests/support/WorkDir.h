@@ -15,6 +15,10 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     // Writes "openings.txt" with exactly these bytes.
     void writeBook(std::string_view content) const;
+    // Makes "openings.txt" a symbolic link to `target`. A link to "/proc/self/mem" gives a
+    // book that every process opens and then fails to read, even as root: the first page of
+    // the reading process's memory is never mapped.
+    void linkBookTo(const std::filesystem::path& target) const;
 
 private:
     std::filesystem::path path_;

@@ -1,0 +1,40 @@
+// Arbitrary bytes as a whole protocol conversation: the loop must answer only with lines the
+// engine may write and keep the board of its current game sound after every line. The search
+// looks one ply below each root move so that every "go" stays cheap.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "fuzz/FuzzCheck.h"
+#include "game/Comunicare.h"
+#include "tests/support/ProtocolOutput.h"
+#include "tests/support/WorkDir.h"
+
+namespace {
+
+// A book, so that the conversation can follow book lines as well as the search.
+constexpr const char* kBook =
+    "e4 c5 Nf3 d6 d4 cxd4 Nxd4 Nf6 Nc3\n"
+    "e4 e5 Nf3 Nc6 Bb5 a6\n"
+    "d4 d5 c4 e6 Nc3 Nf6\n";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static const WorkDir dir;
+    dir.writeBook(kBook);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    SearchOptions search;
+    search.depth = 1;
+    search.coinToss = [] { return 0; };
+    Comunicare::input(in, out, search, requireSoundGame);
+    if (std::optional<std::string> malformed = findMalformedOutput(out.str()))
+        failFuzzCheck(*malformed);
+    return 0;
+}
