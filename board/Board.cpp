@@ -5,8 +5,8 @@
 
 #include "board/Cal.h"
 #include "board/Nebun.h"
-#include "board/Pion.h"
 #include "board/Piesa.h"
+#include "board/Pion.h"
 #include "board/Rege.h"
 #include "board/Regina.h"
 #include "board/Tura.h"
@@ -58,7 +58,8 @@ Piesa& Board::place(std::unique_ptr<Piesa> piece) {
 }
 
 void Board::discardNewest(const Piesa& piece) {
-    if (!pieces_.empty() && pieces_.back().get() == &piece) pieces_.pop_back();
+    if (!pieces_.empty() && pieces_.back().get() == &piece)
+        pieces_.pop_back();
 }
 
 PieceSet& Board::setOf(const Piesa& piece) {
@@ -72,8 +73,10 @@ void Board::move(Piesa& piece, Position to) {
         return;
     }
     Piesa* target = cell(to);
-    if (target != nullptr && target->Color == piece.Color) return;
-    if (target != nullptr) take(*target);
+    if (target != nullptr && target->Color == piece.Color)
+        return;
+    if (target != nullptr)
+        take(*target);
     cell(piece.p) = nullptr;
     cell(to) = &piece;
     piece.p = to;
@@ -81,14 +84,17 @@ void Board::move(Piesa& piece, Position to) {
 
 void Board::take(Piesa& piece) {
     setOf(piece).erase(&piece);
-    if (inGrid(piece.p.linie, piece.p.coloana)) cell(piece.p) = nullptr;
+    if (inGrid(piece.p.linie, piece.p.coloana))
+        cell(piece.p) = nullptr;
 }
 
 Piesa* Board::promote(Piesa& piece, int colour, char letter) {
-    if (colour != kWhite && colour != kBlack) return nullptr;
+    if (colour != kWhite && colour != kBlack)
+        return nullptr;
     take(piece);
     std::unique_ptr<Piesa> made = Piesa::createPiece(piece.p, colour, letter);
-    if (made == nullptr || !inGrid(piece.p.linie, piece.p.coloana)) return nullptr;
+    if (made == nullptr || !inGrid(piece.p.linie, piece.p.coloana))
+        return nullptr;
     Piesa& promoted = *made;
     pieces_.push_back(std::move(made));
     (colour == kWhite ? pieseAlbe : pieseNegre).insert(&promoted);
@@ -98,11 +104,13 @@ Piesa* Board::promote(Piesa& piece, int colour, char letter) {
 
 bool Board::isFree(int linie, int coloana) const {
     // No piece can stand outside the grid.
-    if (!inGrid(linie, coloana)) return true;
+    if (!inGrid(linie, coloana))
+        return true;
     return placa_piese[linie][coloana] == nullptr;
 }
 
 Piesa* Board::getPieceOnCoord(int linie, int coloana) const {
-    if (!Position::chessOK(linie, coloana)) return nullptr;
+    if (!Position::chessOK(linie, coloana))
+        return nullptr;
     return placa_piese[linie][coloana];
 }

@@ -17,7 +17,7 @@ class Piesa;
 // promoted-away pieces included, so that anything holding a piece (the search, a move
 // record) can rely on it staying valid. The grid and the sets hold non-owning pointers.
 class Board {
-  public:
+public:
     static constexpr int kGridSize = 9;
     using Grid = std::array<std::array<Piesa*, kGridSize>, kGridSize>;
 
@@ -68,7 +68,7 @@ class Board {
     PieceSet pieseAlbe;
     PieceSet pieseNegre;
 
-  private:
+private:
     PieceSet& setOf(const Piesa& piece);
 
     std::vector<std::unique_ptr<Piesa>> pieces_;

@@ -9,7 +9,7 @@
 // The destinations of one piece, in its generator's order. Storage is inline: no piece lists
 // more than 14 squares (a rook on an open board), so the search never allocates for its lists.
 class MoveList {
-  public:
+public:
     static constexpr std::size_t kCapacity = 32;
 
     void push_back(Position square) {
@@ -38,7 +38,7 @@ class MoveList {
         return true;
     }
 
-  private:
+private:
     // Only the first size_ entries are ever read, so the rest is left unset: filling the whole
     // array for every list the search asks for was a measurable share of its time.
     union Storage {

@@ -8,7 +8,7 @@ class Piesa;
 // The pieces of one colour on the board. Membership goes by identity, so two pieces of the
 // same kind are two members. The order of the members means nothing.
 class PieceSet {
-  public:
+public:
     PieceSet() { members_.reserve(kUsualSize); }
 
     void insert(Piesa* piece) {
@@ -32,7 +32,7 @@ class PieceSet {
     [[nodiscard]] auto begin() const { return members_.begin(); }
     [[nodiscard]] auto end() const { return members_.end(); }
 
-  private:
+private:
     // Room for a full army and a few promoted pieces, so that captures and take-backs in the
     // search never allocate.
     static constexpr std::size_t kUsualSize = 24;

@@ -5,7 +5,7 @@ class Piesa;
 
 // Board-wide rule questions.
 class Rules {
-  public:
+public:
     // The king of the colour: the first one met scanning a1, b1, ..., h1, a2, ..., h8;
     // nullptr when that colour has no king on the grid.
     [[nodiscard]] static Piesa* getKing(const Board& b, int colour);

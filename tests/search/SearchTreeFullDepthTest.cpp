@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(BenchmarkPositions, SearchTreeFullDepth,
                          testing::Values(PinnedFullTree{"Initial", "initial", 7'799'558, 85},
                                          PinnedFullTree{"AfterE4", "after e4", 8'153'047, 70},
                                          PinnedFullTree{"Italian", "italian", 9'463'128, 140},
-                                         PinnedFullTree{"QueensGambit", "queens gambit",
-                                                        58'594'975, 145},
+                                         PinnedFullTree{"QueensGambit", "queens gambit", 58'594'975,
+                                                        145},
                                          PinnedFullTree{"Sicilian", "sicilian", 300'701'469, 130}),
                          [](const testing::TestParamInfo<PinnedFullTree>& info) {
                              return std::string(info.param.testName);

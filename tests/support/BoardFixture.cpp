@@ -45,7 +45,8 @@ void setUpPieces(Board& b, std::string_view pieces) {
             colour = word == "w" ? 1 : -1;
             continue;
         }
-        if (colour == 0 || word.size() != 3) throw std::invalid_argument("bad piece " + word);
+        if (colour == 0 || word.size() != 3)
+            throw std::invalid_argument("bad piece " + word);
         const Position square(word[2] - '0', word[1] - 'a' + 1);
         if (!square.chessOK() || !b.isFree(square)) {
             throw std::invalid_argument("bad square " + word);

@@ -33,4 +33,6 @@ std::string squareNames(const MoveList& moves) {
     return text;
 }
 
-void PrintTo(const Position& square, std::ostream* out) { *out << squareName(square); }
+void PrintTo(const Position& square, std::ostream* out) {
+    *out << squareName(square);
+}
