@@ -41,9 +41,7 @@ struct Measurement {
 
 Measurement measureOnce(const Search& search, const BenchmarkPosition& position, int depth) {
     Board b;
-    b.initBoard();
-    playCoordinateMoves(b, position.moves);
-    Game::myColor = position.engineColour;
+    setUpBenchmarkPosition(b, position);
     Measurement m;
     SearchOptions options;
     options.depth = depth;

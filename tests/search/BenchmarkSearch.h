@@ -12,9 +12,7 @@
 // always shows 0: what it walked.
 inline SearchReport searchBenchmarkPosition(const BenchmarkPosition& position, int depth) {
     Board b;
-    b.initBoard();
-    playCoordinateMoves(b, position.moves);
-    Game::myColor = position.engineColour;
+    setUpBenchmarkPosition(b, position);
     SearchReport report;
     SearchOptions options;
     options.depth = depth;

@@ -6,6 +6,7 @@
 
 #include "board/Board.h"
 #include "board/Piesa.h"
+#include "game/Game.h"
 
 const std::vector<BenchmarkPosition>& benchmarkSuite() {
     static const std::vector<BenchmarkPosition> suite{
@@ -22,6 +23,12 @@ const std::vector<BenchmarkPosition>& benchmarkSuite() {
          300'701'469, 130},
     };
     return suite;
+}
+
+void setUpBenchmarkPosition(Board& b, const BenchmarkPosition& position) {
+    b.initBoard();
+    playCoordinateMoves(b, position.moves);
+    Game::myColor = position.engineColour;
 }
 
 void playCoordinateMoves(Board& b, std::string_view moves) {

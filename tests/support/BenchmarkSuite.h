@@ -19,6 +19,10 @@ struct BenchmarkPosition {
 
 [[nodiscard]] const std::vector<BenchmarkPosition>& benchmarkSuite();
 
+// Sets up the position on a new board: the initial position, the position's moves, and the
+// engine's colour (Game::myColor) as the position gives it.
+void setUpBenchmarkPosition(Board& b, const BenchmarkPosition& position);
+
 // Plays moves given in coordinates ("e2e4 g8f6") on the board with Board::move, captures
 // included. Throws std::invalid_argument on a malformed move or an empty origin square.
 void playCoordinateMoves(Board& b, std::string_view moves);
