@@ -11,7 +11,7 @@
 #   abort_text      the same in words
 
 function text_of(line, who) {
-    sub("^[0-9]+ " who " : ", "", line)
+    sub("^[0-9]+ " who " *: ", "", line)
     return line
 }
 
@@ -31,6 +31,14 @@ function sent(ts, text) {
         ask(ts, text)
         if (text ~ /#$/) has_game = 0
     }
+}
+
+# The result as xboard tells it to the programs: "result 1-0 {White mates}".
+function take_result(text) {
+    if (result[g] != "") return
+    sub(/^result /, "", text)
+    sub(/ .*/, "", text)
+    result[g] = text
 }
 
 function ask(ts, text) {
@@ -66,7 +74,7 @@ function en_passant(i, f1, r1, f2, r2) {
     }
     # xboard writes "usermove " and the move separately, and logs both on one line.
     sub(/^usermove [0-9]+ >first : /, "usermove ", text)
-    last_sent = $1
+    if (text ~ /^result / && g) take_result(text)
     sent($1, text)
     next
 }
@@ -106,15 +114,7 @@ g == 0 { next }
 /^[0-9]+ >second: [a-h][1-8][a-h][1-8]/ { if (!ended[g]) my_coord[g] = text_of($0, ">second"); next }
 /^[0-9]+ <second: move / { if (!ended[g]) opp_coord[g] = substr(text_of($0, "<second"), 6); next }
 
-/^[0-9]+ >(first |second): result / {
-    if (result[g] == "") {
-        text = $0
-        sub(/^[0-9]+ >(first |second): result /, "", text)
-        sub(/ .*/, "", text)
-        result[g] = text
-    }
-    next
-}
+/^[0-9]+ >second: result / { take_result(text_of($0, ">second")); next }
 
 /^GameEnds\(/ {
     if (ended[g]) next
