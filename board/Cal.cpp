@@ -5,14 +5,13 @@
 
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
+#include "board/Rays.h"
 
 namespace {
 
-constexpr std::array<int, 8> kStepLinie{1, 1, -1, -1, 2, 2, -2, -2};
-constexpr std::array<int, 8> kStepColoana{2, -2, 2, -2, 1, -1, 1, -1};
-
-// The squares a knight's jumps reach from each square (a1 first, ..., h8), in the order of the
-// steps above, the jumps that leave the board left out.
+// The squares a knight's jumps reach from each square (a1 first, ..., h8), in the order of
+// rays::kKnightJumps, which is the knight's candidate order; the jumps that leave the board are
+// left out.
 struct Jumps {
     std::array<Position, 8> squares{};
     std::size_t count = 0;
@@ -20,8 +19,8 @@ struct Jumps {
 
 constexpr Jumps jumpsFrom(Position from) {
     Jumps jumps;
-    for (std::size_t i = 0; i < kStepLinie.size(); ++i) {
-        const Position to(from.linie + kStepLinie[i], from.coloana + kStepColoana[i]);
+    for (const rays::Step jump : rays::kKnightJumps) {
+        const Position to(from.linie + jump.linie, from.coloana + jump.coloana);
         if (to.chessOK())
             jumps.squares[jumps.count++] = to;
     }
@@ -31,8 +30,7 @@ constexpr Jumps jumpsFrom(Position from) {
 constexpr std::array<Jumps, 64> kJumps = [] {
     std::array<Jumps, 64> jumps{};
     for (int square = 0; square < 64; ++square)
-        jumps[static_cast<std::size_t>(square)] =
-            jumpsFrom(Position(square / 8 + 1, square % 8 + 1));
+        jumps[static_cast<std::size_t>(square)] = jumpsFrom(Position::fromIndex(square));
     return jumps;
 }();
 
@@ -42,9 +40,7 @@ MoveList Cal::genMoves(Board& b, const LegalityFilter& filter) {
     const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     // Looked up for a knight on the board; worked out for one anywhere else.
-    const Jumps jumps = p.chessOK()
-                            ? kJumps[static_cast<std::size_t>((p.linie - 1) * 8 + p.coloana - 1)]
-                            : jumpsFrom(p);
+    const Jumps jumps = p.chessOK() ? kJumps[static_cast<std::size_t>(p.index())] : jumpsFrom(p);
     for (std::size_t i = 0; i < jumps.count; ++i) {
         const Position to = jumps.squares[i];
         // canMoveTo for a knight's step: the target not held by the knight's own colour.

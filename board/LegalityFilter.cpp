@@ -27,6 +27,13 @@ bool attackedAfterTrial(Piesa& mover, Position to, Board& b, KingAfter kingAfter
     return attacked;
 }
 
+// The king, if it stands on the grid; nullptr when it has been captured (or there is none).
+const Piesa* ifOnGrid(const Piesa* king, const Board& b) {
+    const bool onGrid = king != nullptr && king->p.chessOK() &&
+                        b.placa_piese[king->p.linie][king->p.coloana] == king;
+    return onGrid ? king : nullptr;
+}
+
 }  // namespace
 
 LegalityFilter::LegalityFilter(const Board& b, int colour) : colour_(colour) {
@@ -47,20 +54,14 @@ LegalityFilter::LegalityFilter(const Board& b, int colour) : colour_(colour) {
 }
 
 LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing)
-    : colour_(colour) {
-    const bool onGrid = onlyKing != nullptr && onlyKing->p.chessOK() &&
-                        b.placa_piese[onlyKing->p.linie][onlyKing->p.coloana] == onlyKing;
-    king_ = onGrid ? onlyKing : nullptr;
+    : colour_(colour), king_(ifOnGrid(onlyKing, b)) {
     if (king_ != nullptr)
         lookOutFromKing(b);
 }
 
 LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing,
                                const PieceSquares& squares)
-    : colour_(colour) {
-    const bool onGrid = onlyKing != nullptr && onlyKing->p.chessOK() &&
-                        b.placa_piese[onlyKing->p.linie][onlyKing->p.coloana] == onlyKing;
-    king_ = onGrid ? onlyKing : nullptr;
+    : colour_(colour), king_(ifOnGrid(onlyKing, b)) {
     if (squares.twoColours() && (colour == 1 || colour == -1))
         squares_ = &squares;
     if (king_ == nullptr)

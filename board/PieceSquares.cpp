@@ -5,24 +5,28 @@
 
 #include "board/Board.h"
 #include "board/Piesa.h"
+#include "board/Rays.h"
 
 namespace {
 
 using Squares = PieceSquares::Squares;
 using Table = std::array<Squares, 64>;
 
+using rays::Step;
+
 constexpr Squares bitAt(int linie, int coloana) {
-    return Squares{1} << ((linie - 1) * 8 + coloana - 1);
+    return Squares{1} << Position(linie, coloana).index();
 }
 
 // For each square, the squares that the given steps lead to from it, each step taken once.
 template <std::size_t N>
-constexpr Table stepTable(const std::array<std::array<int, 2>, N>& steps) {
+constexpr Table stepTable(const std::array<Step, N>& steps) {
     Table table{};
     for (int square = 0; square < 64; ++square) {
-        for (const auto& [stepLinie, stepColoana] : steps) {
-            const int linie = square / 8 + 1 + stepLinie;
-            const int coloana = square % 8 + 1 + stepColoana;
+        const Position from = Position::fromIndex(square);
+        for (const Step step : steps) {
+            const int linie = from.linie + step.linie;
+            const int coloana = from.coloana + step.coloana;
             if (Position::chessOK(linie, coloana))
                 table[static_cast<std::size_t>(square)] |= bitAt(linie, coloana);
         }
@@ -31,55 +35,58 @@ constexpr Table stepTable(const std::array<std::array<int, 2>, N>& steps) {
 }
 
 // For each square, every square the given steps reach from it, as far as the board goes.
-constexpr Table lineTable(const std::array<std::array<int, 2>, 4>& steps) {
+constexpr Table lineTable(const std::array<Step, 4>& steps) {
     Table table{};
     for (int square = 0; square < 64; ++square) {
-        for (const auto& [stepLinie, stepColoana] : steps) {
-            int linie = square / 8 + 1 + stepLinie;
-            int coloana = square % 8 + 1 + stepColoana;
-            for (; Position::chessOK(linie, coloana); linie += stepLinie, coloana += stepColoana)
+        const Position from = Position::fromIndex(square);
+        for (const Step step : steps) {
+            int linie = from.linie + step.linie;
+            int coloana = from.coloana + step.coloana;
+            for (; Position::chessOK(linie, coloana); linie += step.linie, coloana += step.coloana)
                 table[static_cast<std::size_t>(square)] |= bitAt(linie, coloana);
         }
     }
     return table;
 }
 
-constexpr Table kKnightReach =
-    stepTable<8>({{{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}});
-constexpr Table kKingReach =
-    stepTable<8>({{{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}});
+constexpr Table kKnightReach = stepTable(rays::kKnightJumps);
+constexpr Table kKingReach = stepTable(rays::kLines);
 // The squares from which a White pawn (moving up) or a Black pawn (moving down) captures onto
 // each square: one rank behind it in the pawn's direction, one file to either side.
-constexpr std::array<Table, 2> kPawnCapturesFrom{stepTable<2>({{{-1, -1}, {-1, 1}}}),
-                                                 stepTable<2>({{{1, -1}, {1, 1}}})};
+constexpr std::array<Table, 2> kPawnCapturesFrom{
+    stepTable(std::array<Step, 2>{{{-1, -1}, {-1, 1}}}),
+    stepTable(std::array<Step, 2>{{{1, -1}, {1, 1}}})};
 constexpr Table kRanksAndFiles = lineTable({{{0, 1}, {0, -1}, {1, 0}, {-1, 0}}});
 constexpr Table kDiagonals = lineTable({{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}});
 
 const std::array<Table, 64> kBetween = [] {
     std::array<Table, 64> between{};
-    for (int from = 0; from < 64; ++from) {
-        for (int to = 0; to < 64; ++to) {
-            const int dl = to / 8 - from / 8;
-            const int dc = to % 8 - from % 8;
+    for (int fromIndex = 0; fromIndex < 64; ++fromIndex) {
+        for (int toIndex = 0; toIndex < 64; ++toIndex) {
+            const Position from = Position::fromIndex(fromIndex);
+            const Position to = Position::fromIndex(toIndex);
+            const int dl = to.linie - from.linie;
+            const int dc = to.coloana - from.coloana;
             if ((dl == 0 && dc == 0) || (dl != 0 && dc != 0 && dl != dc && dl != -dc))
                 continue;
             const int stepLinie = (dl > 0) - (dl < 0);
             const int stepColoana = (dc > 0) - (dc < 0);
             Squares squares = 0;
-            int linie = from / 8 + 1 + stepLinie;
-            int coloana = from % 8 + 1 + stepColoana;
-            for (; linie != to / 8 + 1 || coloana != to % 8 + 1;
+            int linie = from.linie + stepLinie;
+            int coloana = from.coloana + stepColoana;
+            for (; linie != to.linie || coloana != to.coloana;
                  linie += stepLinie, coloana += stepColoana) {
                 squares |= bitAt(linie, coloana);
             }
-            between[static_cast<std::size_t>(from)][static_cast<std::size_t>(to)] = squares;
+            between[static_cast<std::size_t>(fromIndex)][static_cast<std::size_t>(toIndex)] =
+                squares;
         }
     }
     return between;
 }();
 
 std::size_t indexOf(Position square) {
-    return static_cast<std::size_t>((square.linie - 1) * 8 + square.coloana - 1);
+    return static_cast<std::size_t>(square.index());
 }
 
 }  // namespace

@@ -23,10 +23,8 @@ public:
     // Reads the grid.
     explicit PieceSquares(const Board& b);
 
-    [[nodiscard]] static Squares bitOf(Position square) {
-        return Squares{1} << ((square.linie - 1) * 8 + square.coloana - 1);
-    }
-    [[nodiscard]] static Position squareOf(int index) { return {index / 8 + 1, index % 8 + 1}; }
+    [[nodiscard]] static Squares bitOf(Position square) { return Squares{1} << square.index(); }
+    [[nodiscard]] static Position squareOf(int index) { return Position::fromIndex(index); }
 
     // Whether every piece on the grid is White or Black (1 or -1): only then does the copy tell
     // the sides apart as the rules do. On a board set up by hand with another colour it files

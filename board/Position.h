@@ -17,5 +17,12 @@ struct Position {
         return linie >= 1 && linie <= 8 && coloana >= 1 && coloana <= 8;
     }
 
+    // The square's number in the order of a scan of the grid: a1 0, b1 1, ..., h1 7, a2 8, ...,
+    // h8 63. Only for squares on the board.
+    [[nodiscard]] constexpr int index() const { return (linie - 1) * 8 + coloana - 1; }
+    [[nodiscard]] static constexpr Position fromIndex(int index) {
+        return {index / 8 + 1, index % 8 + 1};
+    }
+
     friend constexpr bool operator==(Position, Position) = default;
 };

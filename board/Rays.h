@@ -18,9 +18,10 @@ struct Step {
     [[nodiscard]] constexpr bool diagonal() const { return linie != 0 && coloana != 0; }
 };
 
-// Ranks and files first, then diagonals.
+// Ranks and files first, then diagonals; also the king's steps.
 inline constexpr std::array<Step, 8> kLines{
     {{0, +1}, {0, -1}, {+1, 0}, {-1, 0}, {+1, +1}, {+1, -1}, {-1, +1}, {-1, -1}}};
+// In the knight's candidate order.
 inline constexpr std::array<Step, 8> kKnightJumps{
     {{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}};
 
@@ -48,8 +49,7 @@ inline constexpr auto kLengths = [] {
     for (int square = 0; square < 64; ++square) {
         for (std::size_t d = 0; d < kLines.size(); ++d) {
             lengths[static_cast<std::size_t>(square)][d] =
-                std::min(stepsToEdge(square / 8 + 1, kLines[d].linie),
-                         stepsToEdge(square % 8 + 1, kLines[d].coloana));
+                stepsToEdge(Position::fromIndex(square), kLines[d].linie, kLines[d].coloana);
         }
     }
     return lengths;
@@ -69,8 +69,7 @@ constexpr std::size_t directionOf(Step step) {
 inline const Piesa* firstPiece(const Board& b, Position from, std::size_t direction, int& distance,
                                int start = 1) {
     const Step step = kLines[direction];
-    const int length =
-        kLengths[static_cast<std::size_t>((from.linie - 1) * 8 + from.coloana - 1)][direction];
+    const int length = kLengths[static_cast<std::size_t>(from.index())][direction];
     int linie = from.linie + start * step.linie;
     int coloana = from.coloana + start * step.coloana;
     for (distance = start; distance <= length; ++distance) {

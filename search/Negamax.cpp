@@ -68,8 +68,8 @@ struct SideKings {
 template <typename Visit>
 void forEachPieceOf(int colour, const MoveMaker& moves, const Board& b, Visit visit) {
     for (std::uint64_t squares = moves.squaresOf(colour); squares != 0; squares &= squares - 1) {
-        const int index = std::countr_zero(squares);
-        if (visit(*b.placa_piese[index / 8 + 1][index % 8 + 1]))
+        const Position square = Position::fromIndex(std::countr_zero(squares));
+        if (visit(*b.placa_piese[square.linie][square.coloana]))
             return;
     }
 }

@@ -21,7 +21,7 @@ public:
     }
 
     [[nodiscard]] static std::size_t indexOf(Position square) {
-        return static_cast<std::size_t>((square.linie - 1) * 8 + square.coloana - 1);
+        return static_cast<std::size_t>(square.index());
     }
 
 private:

@@ -1,9 +1,9 @@
 #include "tests/support/ReferenceSearch.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
-#include <random>
+#include <functional>
+#include <stdexcept>
 
 #include "board/Board.h"
 #include "board/Piesa.h"
@@ -58,15 +58,6 @@ MoveList orderedMoves(Piesa& piece, Board& b) {
     return moves;
 }
 
-std::function<int()> wallClockCoin() {
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
-    return [generator = std::mt19937_64(static_cast<std::uint64_t>(millis))]() mutable {
-        return static_cast<int>(generator() & 1U);
-    };
-}
-
 }  // namespace
 
 int ReferenceSearch::negaMax(Board& b, int depth, int colour, int alpha, int beta,
@@ -106,7 +97,10 @@ int ReferenceSearch::negaMax(Board& b, int depth, int colour, int alpha, int bet
 }
 
 Mutare ReferenceSearch::nextMove(Board& b, const SearchOptions& options) {
-    std::function<int()> coinToss = options.coinToss ? options.coinToss : wallClockCoin();
+    // The reference is only ever run repeatably, side by side with the engine.
+    if (!options.coinToss)
+        throw std::invalid_argument("the reference search needs a coin toss");
+    const std::function<int()>& coinToss = options.coinToss;
     const int myColor = Game::myColor;
     std::uint64_t nodes = 0;
     int bestScore = INT_MIN;

@@ -16,8 +16,8 @@ class ReferenceSearch {
 public:
     ReferenceSearch() = delete;
 
-    // As Negamax::nextMove, for the colour Game::myColor.
-    [[nodiscard]] static Mutare nextMove(Board& b, const SearchOptions& options = {});
+    // As Negamax::nextMove, for the colour Game::myColor; options.coinToss must be given.
+    [[nodiscard]] static Mutare nextMove(Board& b, const SearchOptions& options);
     // As Negamax::negaMax; adds the calls of negaMax it makes to `nodes`.
     [[nodiscard]] static int negaMax(Board& b, int depth, int colour, int alpha, int beta,
                                      std::uint64_t& nodes);
