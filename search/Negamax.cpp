@@ -10,6 +10,7 @@
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
 #include "board/Piesa.h"
+#include "board/Rules.h"
 #include "game/Game.h"
 #include "search/Evaluators.h"
 #include "search/MoveMaker.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kMinusInfinity = INT_MIN;
+constexpr int kPlusInfinity = INT_MAX;
 
 // Negation with INT_MIN standing for minus infinity: its negation is INT_MAX.
 constexpr int negate(int score) {
@@ -95,9 +97,11 @@ public:
             return lastPlyNode(colour, alpha, beta);
         int score = alpha;
         int bound = beta;
+        bool anyMove = false;
         const LegalityFilter legal = filter(colour);
         forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
             MoveList destinations = piece.genMoves(b_, legal);
+            anyMove = anyMove || !destinations.empty();
             Negamax::BubbleSort(piece, destinations, b_);
             for (const Position to : destinations) {
                 const MoveMaker::Undo undo = moves_.make(piece, to, true);
@@ -111,7 +115,7 @@ public:
             }
             return false;
         });
-        return score;
+        return anyMove ? score : noMoveScore(depth, colour, alpha);
     }
 
     MoveMaker& moves() { return moves_; }
@@ -127,11 +131,13 @@ private:
         // In a null window no reply is searched twice: the score never falls below alpha, so a
         // reply that raises it reaches beta and cuts off.
         const bool nullWindow = static_cast<long long>(beta) <= static_cast<long long>(alpha) + 1;
+        bool anyMove = false;
         const LegalityFilter legal = filter(colour);
         forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
             MoveList destinations = piece.genMoves(b_, legal);
             if (destinations.empty())
                 return false;
+            anyMove = true;
             const MoveMaker::Forecast forecast(moves_, piece, true);
             if (nullWindow) {
                 // If no destination of the piece reaches beta, their order changes nothing:
@@ -158,7 +164,14 @@ private:
             }
             return false;
         });
-        return score;
+        return anyMove ? score : noMoveScore(1, colour, alpha);
+    }
+
+    // The score of a node whose side has no move: mated, the nearer the mate (the more plies
+    // still to search) the worse; stalemated (or without a king), a draw. Never below alpha.
+    [[nodiscard]] int noMoveScore(int depth, int colour, int alpha) const {
+        const bool mated = Rules::isInCheck(b_, Rules::getKing(b_, colour));
+        return std::max(alpha, mated ? -(Negamax::kMateScore + depth) : 0);
     }
 
     Board& b_;
@@ -190,12 +203,17 @@ Mutare Negamax::nextMove(Board& b, const SearchOptions& options) {
         MoveList destinations = piece.genMoves(b, legal);
         BubbleSort(piece, destinations, b);
         for (const Position to : destinations) {
-            // The root never promotes: a pawn it moves to the last rank stays a pawn there.
-            const MoveMaker::Undo undo = searcher.moves().make(piece, to, false);
-            const int score = negate(
-                searcher.negaMax(options.depth, -myColor, kMinusInfinity, negate(bestScore)));
-            if (options.report != nullptr)
+            // A pawn reaching its last rank is searched as the queen the game will make of it.
+            const MoveMaker::Undo undo = searcher.moves().make(piece, to, true);
+            // The reply's beta lies one above the best so far: a move that is not as good fails
+            // high there and scores below the best, so equal scores are true ties.
+            const int replyBeta = bestScore <= kMinusInfinity + 1 ? kPlusInfinity : 1 - bestScore;
+            const int score =
+                negate(searcher.negaMax(options.depth, -myColor, kMinusInfinity, replyBeta));
+            if (options.report != nullptr) {
                 options.report->rootScores.push_back(score);
+                options.report->rootMoves.push_back(Mutare{&piece, to});
+            }
             if (score > bestScore || (score == bestScore && coinToss() == 1)) {
                 bestScore = score;
                 best = Mutare{&piece, to};

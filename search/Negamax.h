@@ -10,11 +10,12 @@
 class Board;
 class Piesa;
 
-// What a search walked, for tests and the benchmark: the calls of negaMax and each root
-// move's score in the order tried.
+// What a search walked, for tests and the benchmark: the calls of negaMax, and each root move
+// with its score in the order tried.
 struct SearchReport {
     std::uint64_t nodes = 0;
     std::vector<int> rootScores;
+    std::vector<Mutare> rootMoves;
 };
 
 // Seams for tests and the benchmark. The engine always uses the defaults.
@@ -34,6 +35,10 @@ struct SearchOptions {
 class Negamax {
 public:
     Negamax() = delete;
+
+    // A side with no move and its king attacked is worth -(kMateScore + plies still to search):
+    // far from every evaluation and from both infinities, and a nearer mate counts for more.
+    static constexpr int kMateScore = 1'000'000'000;
 
     // The engine's move for its colour (Game::myColor) on the game's board; an empty record
     // when that colour has no move. The board is exactly as before when it returns.

@@ -104,16 +104,26 @@ TEST(NegaMax, DepthZeroReturnsTheEvaluationWhateverTheWindow) {
     }
 }
 
-TEST(NegaMax, ASideWithoutAMoveIsWorthAlpha) {
-    for (const std::string_view pieces : {kBackRankMated, kStalemated}) {
+struct NoMoveCase {
+    std::string_view pieces;  // Black to move has no move
+    bool mated;
+};
+
+TEST(NegaMax, ASideWithoutAMoveIsMatedOrStalemated) {
+    for (const NoMoveCase& c : {NoMoveCase{kBackRankMated, true}, NoMoveCase{kStalemated, false},
+                                NoMoveCase{"w Ke1 Qa1 b Pa2", false}}) {  // no king: no mate
         Board b;
-        setUpPieces(b, pieces);
+        setUpPieces(b, c.pieces);
         const BoardSnapshot before = BoardSnapshot::of(b);
         for (int depth = 1; depth <= 3; ++depth) {
-            for (const int alpha : {INT_MIN, -500, 0, 777}) {
-                EXPECT_EQ(Negamax::negaMax(b, depth, -1, alpha, INT_MAX), alpha)
-                    << pieces << " depth " << depth;
+            // The nearer the mate, the more plies are left to search and the lower the score.
+            const int worth = c.mated ? -(Negamax::kMateScore + depth) : 0;
+            for (const int alpha : {INT_MIN, -Negamax::kMateScore - 2, -500, 0, 777}) {
+                EXPECT_EQ(Negamax::negaMax(b, depth, -1, alpha, INT_MAX), std::max(alpha, worth))
+                    << c.pieces << " depth " << depth << " alpha " << alpha;
             }
+            // The last ply's null-window shortcut agrees.
+            EXPECT_EQ(Negamax::negaMax(b, depth, -1, worth - 1, worth), worth) << c.pieces;
         }
         EXPECT_EQ(BoardSnapshot::of(b), before);
     }
@@ -184,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         PromotionCase{"BlackCapture", "w Ka4 Nh1 b Kh8 Pg2", -1, "g2", "w Ka4 b Kh8 Qh1"}),
     [](const testing::TestParamInfo<PromotionCase>& info) { return std::string(info.param.name); });
 
-TEST(NextMove, TheRootNeverPromotes) {
+TEST(NextMove, TheRootSearchesAPawnOnItsLastRankAsAQueen) {
     // The pawn is scanned before the king, so a8 is the first root move and gets the whole
-    // window: its score is exact. As a pawn on its last rank it has no table value.
+    // window: its score is exact.
     Board b;
     setUpPieces(b, "w Pa7 Kf8 b Kh5");
     Piesa* pawn = b.getPieceOnPosition(square("a7"));
@@ -194,18 +204,14 @@ TEST(NextMove, TheRootNeverPromotes) {
 
     const RootSearch leaf = searchRoot(b, 1, 0, 0);
     ASSERT_FALSE(leaf.report.rootScores.empty());
-    EXPECT_EQ(leaf.report.rootScores.front(), evaluatePieces("w Pa8 Kf8 b Kh5", 1));
-    EXPECT_NE(leaf.move.p, pawn);
-
-    // Two plies on, the pawn left on a7 would promote below the root and win a queen.
-    const RootSearch deeper = searchRoot(b, 1, 2, 0);
-    ASSERT_FALSE(deeper.report.rootScores.empty());
-    EXPECT_LT(deeper.report.rootScores.front(), 200);
-    EXPECT_GT(bestRootScore(deeper.report.rootScores), 900);
-    EXPECT_NE(deeper.move.p, pawn);
+    EXPECT_EQ(leaf.report.rootScores.front(), evaluatePieces("w Qa8 Kf8 b Kh5", 1));
+    // The record names the pawn; the game makes the queen.
+    EXPECT_EQ(leaf.move.p, pawn);
+    EXPECT_EQ(leaf.move.pos, square("a8"));
 
     EXPECT_EQ(BoardSnapshot::of(b), before);
     EXPECT_EQ(b.getPieceOnPosition(square("a7")), pawn);
+    EXPECT_EQ(pawn->hashCode(), 'p');
 }
 
 struct NoReplyCase {
@@ -223,33 +229,26 @@ void PrintTo(const NoReplyCase& c, std::ostream* os) {
 
 class RootMoveLeavingNoReply : public testing::TestWithParam<NoReplyCase> {};
 
-TEST_P(RootMoveLeavingNoReply, ScoresPlusInfinityAndIsChosen) {
+TEST_P(RootMoveLeavingNoReply, IsChosenWhenItMatesAndAvoidedWhenItStalemates) {
     const NoReplyCase& c = GetParam();
-    Board b;
-    setUpPieces(b, c.pieces);
-    const BoardSnapshot before = BoardSnapshot::of(b);
+    for (const int coin : {0, 1}) {
+        Board b;
+        setUpPieces(b, c.pieces);
+        const BoardSnapshot before = BoardSnapshot::of(b);
 
-    const RootSearch run = searchRoot(b, c.colour, c.depth, 0);
+        const RootSearch run = searchRoot(b, c.colour, c.depth, coin);
 
-    EXPECT_EQ(BoardSnapshot::of(b), before);
-    const std::vector<int>& scores = run.report.rootScores;
-    const auto first = std::find(scores.begin(), scores.end(), INT_MAX);
-    ASSERT_NE(first, scores.end());
-    ASSERT_NE(first + 1, scores.end());
-    if (c.depth >= 2) {
-        // Every later reply search has the window (INT_MIN, INT_MIN + 1) and fails at once.
-        EXPECT_TRUE(std::all_of(first, scores.end(), [](int s) { return s == INT_MAX; }));
-    } else {
-        // One ply below the root the replies are leaves, scored whatever the window.
-        EXPECT_LT(*std::max_element(first + 1, scores.end()), INT_MAX);
+        EXPECT_EQ(BoardSnapshot::of(b), before);
+        const std::vector<int>& scores = run.report.rootScores;
+        // A mate leaves the opponent mated with all `depth` plies still to search.
+        const int mateScore = Negamax::kMateScore + c.depth;
+        EXPECT_EQ(std::count(scores.begin(), scores.end(), mateScore), c.mate ? 1 : 0);
+        EXPECT_EQ(run.coinTosses, tiesWithTheBest(scores));
+
+        ASSERT_FALSE(run.move.empty());
+        b.move(*run.move.p, run.move.pos);
+        EXPECT_EQ(hasNoMove(b, -c.colour), c.mate) << "coin " << coin;
     }
-    EXPECT_EQ(run.coinTosses, tiesWithTheBest(scores));
-
-    // The coin showed 0, so the first such move stayed the choice.
-    ASSERT_FALSE(run.move.empty());
-    b.move(*run.move.p, run.move.pos);
-    EXPECT_TRUE(hasNoMove(b, -c.colour));
-    EXPECT_EQ(Rules::isInCheck(b, Rules::getKing(b, -c.colour)), c.mate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -258,19 +257,37 @@ INSTANTIATE_TEST_SUITE_P(
                     NoReplyCase{"MateDepth2", kBackRankMateInOne, 1, 2, true},
                     NoReplyCase{"MateDepth3", kBackRankMateInOne, 1, 3, true},
                     NoReplyCase{"BlackMatesDepth3", "b Kg8 Ra8 w Kh1 Pg2 Ph2", -1, 3, true},
-                    // King and knight cannot mate: only Ng5 and Nf6 leave Black no move.
+                    // King and knight cannot mate: Ng5 and Nf6 leave Black no move, a draw that
+                    // gives the knight away.
                     NoReplyCase{"StalemateDepth2", "w Kf7 Ne4 b Kh8", 1, 2, false},
                     NoReplyCase{"StalemateDepth3", "w Kf7 Ne4 b Kh8", 1, 3, false}),
     [](const testing::TestParamInfo<NoReplyCase>& info) { return std::string(info.param.name); });
 
-TEST(NextMove, CoinShowingOneMovesTheChoiceToTheLaterEqualMove) {
-    // After Ra8 every root move scores INT_MAX; the king on g1 is scanned last.
-    Board b;
-    setUpPieces(b, kBackRankMateInOne);
-    const RootSearch run = searchRoot(b, 1, 2, 1);
-    EXPECT_EQ(run.move.p, b.getPieceOnPosition(square("g1")));
-    EXPECT_GT(run.coinTosses, 0);
-    EXPECT_EQ(run.coinTosses, tiesWithTheBest(run.report.rootScores));
+TEST(NextMove, TheCoinChoosesAmongTheMovesOfTheBestScore) {
+    // From the initial position the knights' moves to the rim tie, and so do others.
+    bool sawTie = false;
+    for (const std::string_view moves : {"", "e2e4 e7e5", "e2e4 d7d5 e4d5 d8d5"}) {
+        for (int depth = 0; depth <= 2; ++depth) {
+            Board b;
+            b.initBoard();
+            playCoordinateMoves(b, moves);
+            const RootSearch tails = searchRoot(b, 1, depth, 0);
+            const RootSearch heads = searchRoot(b, 1, depth, 1);
+            const std::vector<int>& scores = tails.report.rootScores;
+            const int best = bestRootScore(scores);
+            const auto first = std::find(scores.begin(), scores.end(), best);
+            const auto last = std::find(scores.rbegin(), scores.rend(), best);
+            const std::size_t firstIndex = static_cast<std::size_t>(first - scores.begin());
+            const std::size_t lastIndex =
+                scores.size() - 1 - static_cast<std::size_t>(last - scores.rbegin());
+            EXPECT_EQ(tails.move.p, tails.report.rootMoves[firstIndex].p) << moves << " " << depth;
+            EXPECT_EQ(tails.move.pos, tails.report.rootMoves[firstIndex].pos);
+            EXPECT_EQ(heads.move.p, heads.report.rootMoves[lastIndex].p) << moves << " " << depth;
+            EXPECT_EQ(heads.move.pos, heads.report.rootMoves[lastIndex].pos);
+            sawTie = sawTie || firstIndex != lastIndex;
+        }
+    }
+    EXPECT_TRUE(sawTie);
 }
 
 TEST(NextMove, TossesTheCoinOnlyBetweenEqualScores) {

@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/Mutare.h"
 #include "board/Piesa.h"
+#include "board/Rules.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ReferenceRules.h"
 
@@ -83,4 +84,39 @@ void setUpRandomPieces(Board& b, std::mt19937& random) {
         text += ' ';
     }
     setUpPieces(b, text);
+}
+
+void setUpRandomEndgame(Board& b, std::mt19937& random, int maxOthers, int toMove) {
+    static constexpr char kKinds[] = {'Q', 'R', 'B', 'N', 'P', 'P'};
+    for (;;) {
+        std::vector<int> freeSquares(64);
+        for (int i = 0; i < 64; ++i)
+            freeSquares[static_cast<std::size_t>(i)] = i;
+        std::shuffle(freeSquares.begin(), freeSquares.end(), random);
+        const auto place = [&](std::string& text, char kind) {
+            auto square = std::find_if(freeSquares.begin(), freeSquares.end(),
+                                       [&](int s) { return kind != 'P' || (s >= 8 && s < 56); });
+            text += ' ';
+            text += kind;
+            text += squareName(*square / 8 + 1, *square % 8 + 1);
+            freeSquares.erase(square);
+        };
+        std::string white = "w";
+        std::string black = "b";
+        place(white, 'K');
+        place(black, 'K');
+        // Half of them leave one side a lone king, the usual victim of mate and stalemate.
+        const int loneKing = uniform(random, -1, 1);
+        const int others = uniform(random, 1, maxOthers);
+        for (int i = 0; i < others; ++i) {
+            const bool toWhite = loneKing == 0 ? uniform(random, 0, 1) == 0 : loneKing == 1;
+            place(toWhite ? white : black, kKinds[uniform(random, 0, 5)]);
+        }
+        Board candidate;
+        setUpPieces(candidate, white + ' ' + black);
+        if (Rules::isInCheck(candidate, Rules::getKing(candidate, -toMove)))
+            continue;
+        setUpPieces(b, white + ' ' + black);
+        return;
+    }
 }

@@ -19,3 +19,8 @@ RandomPlay playRandomMoves(Board& b, std::mt19937& random, int plies, int firstC
 // (mostly one) and up to a dozen other pieces of any kind, pawns on any rank, on random
 // squares.
 void setUpRandomPieces(Board& b, std::mt19937& random);
+
+// Puts one king of each colour and one to `maxOthers` other pieces (pawns never on the first or
+// last rank) on random squares of an empty board, such that the side `toMove` cannot take the
+// other king: a position that can arise in a game, where mates and stalemates lie close.
+void setUpRandomEndgame(Board& b, std::mt19937& random, int maxOthers, int toMove);

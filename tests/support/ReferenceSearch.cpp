@@ -7,49 +7,16 @@
 
 #include "board/Board.h"
 #include "board/Piesa.h"
+#include "board/Rules.h"
 #include "game/Game.h"
 #include "tests/support/ReferenceRules.h"
+#include "tests/support/TrialMove.h"
 
 namespace {
 
 // Negation with INT_MIN standing for minus infinity: its negation is INT_MAX.
 int negate(int score) {
     return score == INT_MIN ? INT_MAX : -score;
-}
-
-struct TrialMove {
-    Piesa* piece;  // the piece asked to move
-    Piesa* mover;  // the piece on the destination: a new queen after a promotion
-    Position origin;
-    Position destination;
-    Piesa* captured;
-    bool promoted;
-};
-
-TrialMove makeTrial(Board& b, Piesa& piece, Position to, bool mayPromote) {
-    TrialMove trial{&piece, &piece, piece.p, to, to.chessOK() ? b.getPieceOnPosition(to) : nullptr,
-                    false};
-    b.move(piece, to);
-    const bool lastRank =
-        (piece.Color == 1 && to.linie == 8) || (piece.Color == -1 && to.linie == 1);
-    if (mayPromote && piece.hashCode() == 'p' && lastRank) {
-        if (Piesa* queen = b.promote(piece, piece.Color, 'Q')) {
-            trial.mover = queen;
-            trial.promoted = true;
-        }
-    }
-    return trial;
-}
-
-void takeBack(Board& b, const TrialMove& trial) {
-    b.move(*trial.mover, trial.origin);
-    if (trial.captured != nullptr)
-        trial.captured->respawn(trial.destination, b);
-    if (trial.promoted) {
-        b.take(*trial.mover);
-        trial.piece->respawn(trial.origin, b);
-        b.discardNewest(*trial.mover);
-    }
 }
 
 MoveList orderedMoves(Piesa& piece, Board& b) {
@@ -67,31 +34,37 @@ int ReferenceSearch::negaMax(Board& b, int depth, int colour, int alpha, int bet
         return Negamax::evaluate(b, colour);
     int score = alpha;
     int bound = beta;
+    bool anyMove = false;
     for (int linie = 1; linie <= 8; ++linie) {
         for (int coloana = 1; coloana <= 8; ++coloana) {
             Piesa* piece = b.placa_piese[linie][coloana];
             if (piece == nullptr || piece->Color != colour)
                 continue;
             for (const Position to : orderedMoves(*piece, b)) {
-                const TrialMove trial = makeTrial(b, *piece, to, true);
+                anyMove = true;
+                const TrialMove trial = TrialMove::make(b, *piece, to);
                 score = std::max(score, negate(negaMax(b, depth - 1, -colour, negate(bound),
                                                        negate(score), nodes)));
                 if (score >= beta) {
-                    takeBack(b, trial);
+                    trial.takeBack(b);
                     return score;
                 }
                 if (score >= bound) {
                     score =
                         negate(negaMax(b, depth - 1, -colour, negate(beta), negate(score), nodes));
                     if (score >= beta) {
-                        takeBack(b, trial);
+                        trial.takeBack(b);
                         return score;
                     }
                 }
                 bound = score + 1;
-                takeBack(b, trial);
+                trial.takeBack(b);
             }
         }
+    }
+    if (!anyMove) {
+        const bool mated = Rules::isInCheck(b, Rules::getKing(b, colour));
+        return std::max(alpha, mated ? -(Negamax::kMateScore + depth) : 0);
     }
     return score;
 }
@@ -111,16 +84,20 @@ Mutare ReferenceSearch::nextMove(Board& b, const SearchOptions& options) {
             if (piece == nullptr || piece->Color != myColor)
                 continue;
             for (const Position to : orderedMoves(*piece, b)) {
-                const TrialMove trial = makeTrial(b, *piece, to, false);
+                const TrialMove trial = TrialMove::make(b, *piece, to);
+                // A reply that fails high at -bestScore + 1 leaves this move below the best.
+                const int replyBeta = bestScore <= INT_MIN + 1 ? INT_MAX : -bestScore + 1;
                 const int score =
-                    negate(negaMax(b, options.depth, -myColor, INT_MIN, negate(bestScore), nodes));
-                if (options.report != nullptr)
+                    negate(negaMax(b, options.depth, -myColor, INT_MIN, replyBeta, nodes));
+                if (options.report != nullptr) {
                     options.report->rootScores.push_back(score);
+                    options.report->rootMoves.push_back(Mutare{piece, to});
+                }
                 if (score > bestScore || (score == bestScore && coinToss() == 1)) {
                     bestScore = score;
                     best = Mutare{piece, to};
                 }
-                takeBack(b, trial);
+                trial.takeBack(b);
             }
         }
     }
