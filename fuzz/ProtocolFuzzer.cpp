@@ -33,8 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SearchOptions search;
     search.depth = 1;
     search.coinToss = [] { return 0; };
+    const CapturedStderr err;
     Comunicare::input(in, out, search, requireSoundGame);
     if (std::optional<std::string> malformed = findMalformedOutput(out.str()))
         failFuzzCheck(*malformed);
+    requireOnlyReports(err.text());
     return 0;
 }

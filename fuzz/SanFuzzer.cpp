@@ -3,7 +3,8 @@
 // every later line is a move text for the reader, except that a line starting with byte 1
 // has its second byte choose one more legal move for the side to move. After every step the
 // board must be sound, the reader must have written nothing or "Illegal move: " and the whole
-// text, and the turn must have passed (a text ending in '#' starts a new run instead).
+// text (and then left the board as it was), and the turn must have passed (a text ending in
+// '#' starts a new run instead).
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -50,6 +51,7 @@ bool playLegalMove(Board& b, unsigned char choice) {
 
 void decode(Board& b, const std::string& text, std::ostringstream& out) {
     const int mover = Game::getActivePlayer();
+    const Board::Grid before = b.placa_piese;
     out.str("");
     bool newRun = false;
     try {
@@ -67,6 +69,8 @@ void decode(Board& b, const std::string& text, std::ostringstream& out) {
     const std::string written = out.str();
     if (!written.empty() && written != "Illegal move: " + text + "\n")
         failFuzzCheck("the reader wrote " + written);
+    if (!written.empty() && b.placa_piese != before)
+        failFuzzCheck("the board changed for an illegal move: " + text);
     if (newRun && !written.empty())
         failFuzzCheck("the reader wrote something for a mate text");
 }

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <iostream>
+
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "game/Comunicare.h"
@@ -17,6 +19,15 @@ const char* const kBookFile = "openings.txt";
 
 bool reachesLastRank(const Piesa& piece) {
     return piece.hashCode() == 'p' && piece.p.linie == (piece.Color == 1 ? 8 : 1);
+}
+
+// On standard error, which xboard reads as engine output too: the line starts with a word
+// xboard does not act on, and a book word holds no blank, so no phrase of xboard's error
+// checks can form in it.
+void reportUnplayableBookMove(const std::string& text) {
+    std::cerr << "chessengine: cannot play the book move \"" << text
+              << "\"; the search moves for the rest of this game\n"
+              << std::flush;
 }
 
 }  // namespace
@@ -56,10 +67,16 @@ void Game::processMove(const std::string& mv) {
 }
 
 std::optional<std::string> Game::getNextMove() {
-    if (std::optional<std::string> bookMove = mr->getNextMove()) {
-        MoveSan::Decode(*bookMove, b);
-        myHistory.push_back(*bookMove);
-        return bookMove;
+    // The book's moves are the engine's own: a mate mark is sent as written, and a text that
+    // cannot be played gets no "Illegal move: ", which xboard would take as a claim against
+    // its own last move; it ends the book instead.
+    if (std::optional<std::string> bookMove = mr ? mr->getNextMove() : std::nullopt) {
+        if (MoveSan::play(*bookMove, b)) {
+            myHistory.push_back(*bookMove);
+            return bookMove;
+        }
+        reportUnplayableBookMove(*bookMove);
+        mr.reset();
     }
     return playSearchMove();
 }

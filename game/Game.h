@@ -27,8 +27,11 @@ public:
     // made.
     void processMove(const std::string& mv);
     // Chooses the engine's move from the book or the search, makes it, passes the turn and
-    // returns its text. With no legal move the engine says "resign" (its king attacked) or
-    // "1/2-1/2 {Stalemate}", moves nothing and returns no text.
+    // returns its text. A book move is played and returned as the book writes it, mate mark
+    // included; one that cannot be played is named on standard error, changes nothing and
+    // ends the book, and the search moves instead. With no legal move the engine says
+    // "resign" (its king attacked) or "1/2-1/2 {Stalemate}", moves nothing and returns no
+    // text.
     std::optional<std::string> getNextMove();
 
     [[nodiscard]] static int getActivePlayer() { return activePlayer; }
@@ -54,6 +57,7 @@ private:
 
     Board b;
     // Made in the constructor body so that it is read at its place among the setup steps.
+    // Dropped when one of its moves cannot be played: the book ends for this game.
     std::optional<Opening> mr;
     SearchOptions search_;
 };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/Board.h"
+#include "board/LegalityFilter.h"
 #include "board/Piesa.h"
 #include "board/Rege.h"
 #include "board/Rules.h"
@@ -43,8 +44,25 @@ Position squareAt(std::string_view text, std::size_t filePos, std::size_t rankPo
     return Position(rankOf(text[rankPos]), fileOf(text[filePos]));
 }
 
-// Each reader below answers whether it made a move; false means "Illegal move: ". Every form
-// first checks that the text reaches the last position it reads.
+// The text without one check or mate mark at its end: castling is written "O-O+" when it
+// gives check, and "O-O#" when it mates.
+std::string_view withoutMark(std::string_view text) {
+    if (!text.empty() && (text.back() == '+' || text.back() == '#'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Whether the piece is of the kind and colour, stands on the origin rank and file (0 for any)
+// and reaches the target by its own geometry.
+bool fitsText(const Piesa& piece, const Board& b, Position target, int originRank, int originFile,
+              int colour, char kind) {
+    return piece.hashCode() == kind && piece.Color == colour &&
+           (originRank == 0 || originRank == piece.p.linie) &&
+           (originFile == 0 || originFile == piece.p.coloana) && piece.canMoveTo(target, b);
+}
+
+// Each reader below answers whether it made a move; false means that nothing changed. Every
+// form first checks that the text reaches the last position it reads.
 class TextReader {
 public:
     TextReader(std::string_view text, Board& b) : t_(text), b_(b) {}
@@ -54,9 +72,9 @@ public:
             return false;
         if (isLower(t_[0]))
             return pawnMove();
-        if (t_ == "O-O-O")
+        if (withoutMark(t_) == "O-O-O")
             return castle(false);
-        if (t_ == "O-O")
+        if (withoutMark(t_) == "O-O")
             return castle(true);
         if (t_.find('x') != std::string_view::npos)
             return pieceCapture();
@@ -132,7 +150,7 @@ private:
 
     bool searchAndMove(Position target, int originRank, int originFile, char kind) {
         Piesa* piece =
-            MoveSan::findPiece(b_, target, originRank, originFile, Game::getActivePlayer(), kind);
+            MoveSan::choosePiece(b_, target, originRank, originFile, Game::getActivePlayer(), kind);
         if (piece == nullptr)
             return false;
         b_.move(*piece, target);
@@ -188,9 +206,17 @@ int countReaching(Board& b, Position target, int colour, char kind, int firstLin
 void MoveSan::Decode(const std::string& text, Board& b) {
     if (!text.empty() && text.back() == '#')
         throw StartNewRun{};
-    if (!TextReader(text, b).play())
+    if (!play(text, b)) {
         Game::write("Illegal move: " + text);
+        Game::changeActivePlayer();
+    }
+}
+
+bool MoveSan::play(const std::string& text, Board& b) {
+    if (!TextReader(text, b).play())
+        return false;
     Game::changeActivePlayer();
+    return true;
 }
 
 Piesa* MoveSan::findPiece(const Board& b, Position target, int originRank, int originFile,
@@ -198,17 +224,33 @@ Piesa* MoveSan::findPiece(const Board& b, Position target, int originRank, int o
     for (int linie = 1; linie <= 8; ++linie) {
         for (int coloana = 1; coloana <= 8; ++coloana) {
             Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr || piece->hashCode() != kind || piece->Color != colour)
-                continue;
-            if (originRank != 0 && originRank != piece->p.linie)
-                continue;
-            if (originFile != 0 && originFile != piece->p.coloana)
-                continue;
-            if (piece->canMoveTo(target, b))
+            if (piece != nullptr &&
+                fitsText(*piece, b, target, originRank, originFile, colour, kind)) {
                 return piece;
+            }
         }
     }
     return nullptr;
+}
+
+Piesa* MoveSan::choosePiece(Board& b, Position target, int originRank, int originFile, int colour,
+                            char kind) {
+    Piesa* first = nullptr;
+    for (int linie = 1; linie <= 8; ++linie) {
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            Piesa* piece = b.placa_piese[linie][coloana];
+            if (piece == nullptr ||
+                !fitsText(*piece, b, target, originRank, originFile, colour, kind)) {
+                continue;
+            }
+            // The trial move is taken back exactly, so the board is as it was for the next.
+            if (!LegalityFilter::exposesKingByTrial(*piece, target, b))
+                return piece;
+            if (first == nullptr)
+                first = piece;
+        }
+    }
+    return first;
 }
 
 std::string MoveSan::Code(Board& b, const Piesa& piece, Position origin, bool capture,

@@ -7,23 +7,37 @@
 class Board;
 class Piesa;
 
-// Moves in standard algebraic notation: Decode reads a text and makes its move for the side to
-// move; Code writes the text of a move the engine has just made. Both pass the turn.
+// Moves in standard algebraic notation: play reads a text and makes its move for the side to
+// move, Decode does so for the opponent's texts and answers those it cannot read; Code writes
+// the text of a move the engine has just made. All three pass the turn, play only when it
+// has moved.
 class MoveSan {
 public:
     MoveSan() = delete;
 
-    // Reads the text by fixed character positions and makes its move on the board for the side
-    // to move (Game::activePlayer), then passes the turn. A text that names no piece, or that
-    // ends before a position its form reads, moves nothing and is answered with
-    // "Illegal move: " and the text. A text ending in '#' throws StartNewRun instead: the turn
-    // does not pass.
+    // Reads one of the opponent's texts: as play, and a text that play cannot read is answered
+    // with "Illegal move: " and the text, and the turn passes all the same. A text ending in
+    // '#' throws StartNewRun instead: nothing moves and the turn does not pass.
     static void Decode(const std::string& text, Board& b);
+
+    // Reads the text by fixed character positions and makes its move on the board for the side
+    // to move (Game::activePlayer), then passes the turn: true. A text that names no piece, or
+    // that ends before a position its form reads, changes nothing, not even the turn: false.
+    // Writes nothing. Marks behind what a form reads ('+', '#', "=Q" on a piece move) are
+    // ignored, castling's included.
+    [[nodiscard]] static bool play(const std::string& text, Board& b);
 
     // The first piece, scanning a1, b1, ..., h8, of that kind letter and colour that can move to
     // the target and stands on the origin rank and file (0 for any); nullptr when none.
     [[nodiscard]] static Piesa* findPiece(const Board& b, Position target, int originRank,
                                           int originFile, int colour, char kind);
+
+    // The piece that a text naming several candidates means, as findPiece finds them: the
+    // first whose move leaves its own king unattacked (the others are pinned, or leave a check
+    // standing). When every candidate would leave the king attacked, or there is just one,
+    // it is the first: the reader judges no legality of its own.
+    [[nodiscard]] static Piesa* choosePiece(Board& b, Position target, int originRank,
+                                            int originFile, int colour, char kind);
 
     // The text of the move just made on the board: `piece` now stands on its target (or, after
     // a promotion, has been replaced there by the piece `promotion` names), `origin` is where it

@@ -8,9 +8,11 @@
 #include "board/Piesa.h"
 #include "game/Comunicare.h"
 #include "game/Game.h"
+#include "game/MoveSan.h"
 #include "game/StartNewRun.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardText.h"
+#include "tests/support/CapturedStderr.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -131,6 +133,55 @@ TEST_F(GameTest, BookMoveIsPlayedThroughTheReaderAndRecorded) {
     EXPECT_EQ(Game::myHistory, std::vector<std::string>{"Nf3"});
     ASSERT_NE(game.board().getPieceOnCoord(3, 6), nullptr);
     EXPECT_EQ(Game::activePlayer, -1);
+}
+
+TEST_F(GameTest, BookMateIsPlayedAndSentAsWritten) {
+    dir.writeBook("e4 e5 Bc4 Nc6 Qh5 Nf6 Qxf7#\n");
+    Game game(1);
+    for (const char* reply : {"e5", "Nc6", "Nf6"}) {
+        ASSERT_TRUE(game.getNextMove().has_value());
+        game.processMove(reply);
+    }
+
+    EXPECT_EQ(game.getNextMove(), std::optional<std::string>("Qxf7#"));
+
+    EXPECT_EQ(describePieces(game.board()),
+              "w Ra1 Nb1 Bc1 Ke1 Ng1 Rh1 Pa2 Pb2 Pc2 Pd2 Pf2 Pg2 Ph2 Bc4 Pe4 Qf7 "
+              "b Pe5 Nc6 Nf6 Pa7 Pb7 Pc7 Pd7 Pg7 Ph7 Ra8 Bc8 Qd8 Ke8 Bf8 Rh8");
+    EXPECT_EQ(Game::myHistory.back(), "Qxf7#");
+    EXPECT_EQ(Game::activePlayer, -1);
+    EXPECT_EQ(out.str(), "");
+}
+
+// Black's "e4" fits no pawn. If the book went on after it, it would answer Nf3 with Nb8c6, a
+// form the search never writes.
+TEST_F(GameTest, UnplayableBookMoveChangesNothingEndsTheBookAndTheSearchMoves) {
+    dir.writeBook("e4 e4 Nf3 Nb8c6\n");
+    Game game(-1, shallowSearch());
+    const CapturedStderr err;
+    game.processMove("e4");
+
+    const std::optional<std::string> reply = game.getNextMove();
+
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(Game::myHistory, std::vector<std::string>{*reply});
+    EXPECT_EQ(Game::activePlayer, 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.text(),
+              "chessengine: cannot play the book move \"e4\"; the search moves for the rest of "
+              "this game\n");
+    // The game's board is the initial one after e4 and the search's reply, and nothing else
+    // (reading them leaves White to move, as in the game).
+    Board expected;
+    expected.initBoard();
+    Game::activePlayer = 1;
+    ASSERT_TRUE(MoveSan::play("e4", expected));
+    ASSERT_TRUE(MoveSan::play(*reply, expected));
+    EXPECT_EQ(describePieces(game.board()), describePieces(expected));
+
+    game.processMove("Nf3");
+    EXPECT_NE(game.getNextMove(), std::optional<std::string>("Nb8c6"));
+    EXPECT_EQ(err.text().find("Nb8c6"), std::string::npos);
 }
 
 struct EndCase {

@@ -12,6 +12,7 @@
 #include "game/MoveSan.h"
 #include "game/StartNewRun.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/BoardInvariant.h"
 #include "tests/support/BoardText.h"
 
 namespace {
@@ -49,12 +50,16 @@ const std::vector<DecodeCase> kCases = {
     {"w Ka1 Pe6 b Kh7", W, "e8=Q", kUnchanged, kIllegal},
     {"w Ke1 Pe2 b Ke8", W, "e5", kUnchanged, kIllegal},
     {"w Ke1 Pe2 b Ke8", W, "i3", kUnchanged, kIllegal},
-    // Castling: exact texts only, nothing tested but the king and the corner rook.
+    // Castling: exact texts, or with the check mark xboard adds; nothing tested but the king
+    // and the corner rook.
     {"w Ra1 Ke1 Rh1 b Ke8", W, "O-O", "w Ra1 Rf1 Kg1 b Ke8", kPlayed},
     {"w Ra1 Ke1 Rh1 b Ke8", W, "O-O-O", "w Kc1 Rd1 Rh1 b Ke8", kPlayed},
     {"w Ke1 b Ke8 Rh8", B, "O-O", "w Ke1 b Rf8 Kg8", kPlayed},
-    {"w Ra1 Ke1 Rh1 b Ke8", W, "O-O+", kUnchanged, kIllegal},
-    {"w Ra1 Ke1 Rh1 b Ke8", W, "O-O-O+", kUnchanged, kIllegal},
+    {"w Ra1 Ke1 Rh1 b Kf8", W, "O-O+", "w Ra1 Rf1 Kg1 b Kf8", kPlayed},
+    {"w Ra1 Ke1 Rh1 b Kd8", W, "O-O-O+", "w Kc1 Rd1 Rh1 b Kd8", kPlayed},
+    {"w Kd1 b Ra8 Ke8", B, "O-O-O+", "w Kd1 b Kc8 Rd8", kPlayed},
+    {"w Ra1 Ke1 Rh1 b Ke8", W, "O-O++", kUnchanged, kIllegal},
+    {"w Ra1 Ke1 Rh1 b Ke8", W, "O-O-O-O", kUnchanged, kIllegal},
     {"w Ra1 Ke1 Rh1 b Ke8", W, "0-0", kUnchanged, kIllegal},
     {"w Ra1 Rh1 b Ke8", W, "O-O", kUnchanged, kIllegal},
     {"w Ke1 b Ke8", W, "O-O", kUnchanged, kIllegal},
@@ -66,6 +71,12 @@ const std::vector<DecodeCase> kCases = {
     {"w Nb1 Ke1 Nf3 b Ke8", W, "N3d2", "w Nb1 Ke1 Nd2 b Ke8", kPlayed},
     {"w Kh1 b Ra8 Rf8 Kh8", B, "Rd8", "w Kh1 b Rd8 Rf8 Kh8", kPlayed},
     {"w Ke1 Ne2 b Re7 Ke8", W, "Nc3", "w Ke1 Nc3 b Re7 Ke8", kPlayed},
+    // Of several candidates, a pinned one gives way to the first that leaves its king safe;
+    // when none does, the first moves as before.
+    {"w Ke1 Nc3 Ng3 b Bb4 Ke8", W, "Ne4", "w Ke1 Nc3 Ne4 b Bb4 Ke8", kPlayed},
+    {"w Kd1 Pd3 Pf3 b Ne4 Rd8 Ke8", W, "e4", "w Kd1 Pd3 Pe4 b Rd8 Ke8", kPlayed},
+    {"w Kd1 Pd3 Pf3 b Ne4 Rd8 Ke8", W, "dxe4", "w Kd1 Pf3 Pe4 b Rd8 Ke8", kPlayed},
+    {"w Nb1 Ke1 Nf3 b Re7 Kh8", W, "Nd2", "w Ke1 Nd2 Nf3 b Re7 Kh8", kPlayed},
     {"w Ke1 Ng1 b Ke8", W, "Nf3+", "w Ke1 Nf3 b Ke8", kPlayed},
     {"w Nb1 Ke1 Nb5 b Ke8", W, "N5c3", "w Nb1 Ke1 Nc3 b Ke8", kPlayed},
     {"w Nb1 Ke1 Nb5 b Ke8", W, "N0c3", "w Ke1 Nc3 Nb5 b Ke8", kPlayed},
@@ -140,6 +151,7 @@ TEST_P(MoveSanDecodeTest, MovesAndAnswersAsTheTextSays) {
     MoveSan::Decode(c.text, b);
 
     EXPECT_EQ(describePieces(b), *c.after == '\0' ? before : std::string(c.after));
+    EXPECT_EQ(findInvariantBreach(b), std::nullopt);
     EXPECT_EQ(out.str(), c.illegal ? "Illegal move: " + c.text + "\n" : "");
     EXPECT_EQ(Game::activePlayer, -c.side);
 }
@@ -161,6 +173,66 @@ TEST(MoveSanDecodeMateTest, TextEndingInMateMarkStartsANewRunAndPassesNoTurn) {
     EXPECT_EQ(describePieces(b), "w Ke1 Pe2 b Ke8");
     EXPECT_EQ(Game::activePlayer, 1);
     EXPECT_EQ(out.str(), "");
+}
+
+// A game as xboard writes it, in which the knight on c3 is pinned when White plays Ne4: the
+// g3 knight moves, and the board stays the game's.
+TEST(MoveSanDecodeGameTest, PinnedKnightIsNotTheOneThatMoves) {
+    Board b;
+    b.initBoard();
+    Game::activePlayer = 1;
+    std::ostringstream out;
+    const Comunicare::Redirect redirect(out);
+
+    for (const char* text :
+         {"d4", "e6", "e3", "Bb4+", "Nc3", "Nf6", "Ne2", "b6", "Ng3", "Bb7", "Ne4"}) {
+        MoveSan::Decode(text, b);
+    }
+
+    EXPECT_EQ(describePieces(b),
+              "w Ra1 Bc1 Qd1 Ke1 Bf1 Rh1 Pa2 Pb2 Pc2 Pf2 Pg2 Ph2 Nc3 Pe3 Pd4 Ne4 "
+              "b Bb4 Pb6 Pe6 Nf6 Pa7 Bb7 Pc7 Pd7 Pf7 Pg7 Ph7 Ra8 Nb8 Qd8 Ke8 Rh8");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(Game::activePlayer, -1);
+}
+
+struct PlayCase {
+    const char* pieces;
+    int side;
+    const char* text;
+    const char* after;  // the board after, or kUnchanged when the text cannot be read
+};
+
+// The reader without the opponent's replies: it writes nothing, and a text it cannot read
+// leaves the board and the side to move as they were. Mate marks are played like check marks.
+const std::vector<PlayCase> kPlayCases = {
+    {"w Ke1 Bc4 Qh5 b Nc6 Nf6 Pf7 Ke8", W, "Qxf7#", "w Ke1 Bc4 Qf7 b Nc6 Nf6 Ke8"},
+    {"w Ra1 Ke1 Rh1 b Kd8", W, "O-O-O#", "w Kc1 Rd1 Rh1 b Kd8"},
+    {"w Ke1 b Ke8 Rh8", B, "O-O#", "w Ke1 b Rf8 Kg8"},
+    {"w Ke1 Pe2 b Ke8", W, "e4#", "w Ke1 Pe4 b Ke8"},
+    {"w Ke1 Pe2 b Ke8 Pe7", W, "e5", kUnchanged},
+    {"w Ke1 Pe2 b Ke8", W, "", kUnchanged},
+    {"w Ke1 b Ke8", W, "Ng1f3", kUnchanged},
+    {"w Ke1 b Ke8", W, "O-O#", kUnchanged},
+    {"w Ke1 Ng1 b Ke8 Pf3", W, "Ngxf", kUnchanged},
+};
+
+TEST(MoveSanPlayTest, MovesAndPassesTheTurnOrChangesNothing) {
+    for (const PlayCase& c : kPlayCases) {
+        Board b;
+        setUpPieces(b, c.pieces);
+        const std::string before = describePieces(b);
+        Game::activePlayer = c.side;
+        std::ostringstream out;
+        const Comunicare::Redirect redirect(out);
+        const bool readable = *c.after != '\0';
+
+        EXPECT_EQ(MoveSan::play(c.text, b), readable) << c.text;
+
+        EXPECT_EQ(describePieces(b), readable ? std::string(c.after) : before) << c.text;
+        EXPECT_EQ(Game::activePlayer, readable ? -c.side : c.side) << c.text;
+        EXPECT_EQ(out.str(), "") << c.text;
+    }
 }
 
 TEST(MoveSanFindPieceTest, TakesThePieceNearestRankOneThenTheAFile) {

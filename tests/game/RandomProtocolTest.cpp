@@ -26,7 +26,7 @@
 namespace {
 
 // The engine opens with f3 and loses to the fool's mate; as Black it answers d4 with e5 and
-// mates itself by book after dxe5; the other lines give book play.
+// plays the book's text marked as mate, Qh4#, after dxe5; the other lines give book play.
 constexpr const char* kBook =
     "f3 e5 g4 Qh4\n"
     "d4 e5 dxe5 Qh4#\n"
@@ -35,7 +35,7 @@ constexpr const char* kBook =
 
 const std::vector<std::vector<std::string>> kFragments = {
     {"white", "go", "usermove e5", "usermove Qh4"},  // the engine is mated and resigns
-    {"new", "usermove d4", "usermove dxe5"},         // the book's mate text starts a new run
+    {"new", "usermove d4", "usermove dxe5"},         // the book's mate text is played
 };
 
 std::string squareText(Position square) {
