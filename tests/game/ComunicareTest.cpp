@@ -104,21 +104,34 @@ TEST_F(ComunicareTest, InputThatFailsOnEveryReadEndsTheProgram) {
     testing::internal::GetCapturedStderr();
 }
 
-// A game whose book cannot be read is never the current game: the one before it stays, and
-// so does the engine's colour, which "new" would only set after reading the book.
-TEST_F(ComunicareTest, FailedNewGameLeavesTheCurrentGameInPlace) {
-    const std::string expected = run("white\ngo\n");
+// A game whose book cannot be read is never the current game: the one in progress goes on as
+// if the failed command had never come, the engine playing the colour it had.
+TEST_F(ComunicareTest, FailedNewGameChangesNothing) {
+    struct Game {
+        std::string begin;
+        std::string rest;
+    };
     const auto breakBook = [this] {
         std::filesystem::remove("openings.txt");
         dir.linkBookTo("/proc/self/mem");
     };
-    ScriptedInput source({{"white\n", nullptr}, {"new\ngo\n", breakBook}});
-    std::istream in(&source);
-    testing::internal::CaptureStderr();
-    const std::string out = run(in);
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(out, expected);
-    EXPECT_EQ(Game::myColor, 1);
+    for (const Game& game :
+         {Game{"new\nusermove d4\n", "usermove c4\n"}, Game{"white\ngo\n", "usermove h6\n"}}) {
+        for (const char* failing : {"new\n", "white\n", "black\n"}) {
+            SCOPED_TRACE(game.begin + failing);
+            const std::string expected = run(game.begin + game.rest);
+            const int colour = ::Game::myColor;
+            ScriptedInput source({{game.begin, nullptr}, {failing + game.rest, breakBook}});
+            std::istream in(&source);
+            testing::internal::CaptureStderr();
+            const std::string out = run(in);
+            EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(out, expected);
+            EXPECT_EQ(::Game::myColor, colour);
+            std::filesystem::remove("openings.txt");
+            dir.writeBook("");
+        }
+    }
 }
 
 TEST_F(ComunicareTest, GiantLineIsCutAndTheLinesAfterItAreRead) {
