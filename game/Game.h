@@ -16,8 +16,8 @@ public:
     explicit Game(const SearchOptions& search = {});
     // A game in which the engine plays `colour` (1 White, -1 Black), from the initial
     // position. The board is set up and the book read first; only then are the histories,
-    // the engine's colour and the side to move reset. A book that fails to read, or
-    // memory that runs out, fails the constructor and changes none of them.
+    // the engine's colour and the side to move reset. A book that fails to read (Failure) or
+    // memory that runs out (std::bad_alloc) fails the constructor and changes none of them.
     explicit Game(int colour, const SearchOptions& search = {});
 
     Game(const Game&) = delete;

@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/Piesa.h"
 #include "game/Comunicare.h"
+#include "game/Failure.h"
 #include "game/Game.h"
 #include "game/StartNewRun.h"
 #include "tests/support/BoardFixture.h"
@@ -81,8 +82,8 @@ TEST_F(GameTest, FailedStartChangesNothing) {
     dir.linkBookTo("/proc/self/mem");
     for (const int colour : {1, -1}) {
         SCOPED_TRACE(colour);
-        EXPECT_THROW(Game(colour, shallowSearch()), std::exception);
-        EXPECT_THROW(Game{shallowSearch()}, std::exception);
+        EXPECT_THROW(Game(colour, shallowSearch()), Failure);
+        EXPECT_THROW(Game{shallowSearch()}, Failure);
         EXPECT_EQ(Game::myColor, -1);
         EXPECT_EQ(Game::activePlayer, -1);
         EXPECT_EQ(Game::oHistory, (std::vector<std::string>{"d4", "c4"}));
