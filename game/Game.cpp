@@ -32,20 +32,17 @@ void reportUnplayableBookMove(const std::string& text) {
 
 }  // namespace
 
-Game::Game(const SearchOptions& search) : search_(search) {
-    clearHistories();
+Game::Game(const SearchOptions& search) : Game(-1, search) {}
+
+// The new game is built in full, its book read, before the engine's state changes: a start
+// that fails leaves the game in progress, the engine's colour, the side to move and both
+// histories as they were.
+Game::Game(int colour, const SearchOptions& search) : search_(search) {
     b.initBoard();
     mr.emplace(kBookFile);
-    myColor = -1;
-    activePlayer = 1;
-}
-
-Game::Game(int colour, const SearchOptions& search) : search_(search) {
     clearHistories();
     myColor = colour;
     activePlayer = 1;
-    b.initBoard();
-    mr.emplace(kBookFile);
 }
 
 void Game::clearHistories() {

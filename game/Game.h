@@ -12,11 +12,12 @@
 // and the two move histories live once per process and are reset by every new game.
 class Game {
 public:
-    // A game in which the engine plays Black. The histories are reset first and the engine's
-    // colour and the side to move last, after the book is read.
+    // A game in which the engine plays Black.
     explicit Game(const SearchOptions& search = {});
-    // A game in which the engine plays `colour` (1 White, -1 Black). The histories, the
-    // engine's colour and the side to move are reset before the book is read.
+    // A game in which the engine plays `colour` (1 White, -1 Black), from the initial
+    // position. The board is set up and the book read first; only then are the histories,
+    // the engine's colour and the side to move reset. A book that fails to read (Failure) or
+    // memory that runs out (std::bad_alloc) fails the constructor and changes none of them.
     explicit Game(int colour, const SearchOptions& search = {});
 
     Game(const Game&) = delete;
@@ -56,8 +57,8 @@ private:
     std::optional<std::string> playSearchMove();
 
     Board b;
-    // Made in the constructor body so that it is read at its place among the setup steps.
-    // Dropped when one of its moves cannot be played: the book ends for this game.
+    // Made in the constructor body, after the board is set up. Dropped when one of its moves
+    // cannot be played: the book ends for this game.
     std::optional<Opening> mr;
     SearchOptions search_;
 };

@@ -1,14 +1,15 @@
 #include "game/LineReader.h"
 
+#include <utility>
+
 std::optional<std::string> LineReader::readLine() {
     using Traits = std::streambuf::traits_type;
-    std::string line;
     for (;;) {
         const Traits::int_type c = source_.sbumpc();
         if (Traits::eq_int_type(c, Traits::eof())) {
-            if (line.empty())
+            if (line_.empty())
                 return std::nullopt;
-            return line;
+            return std::exchange(line_, {});
         }
         const char ch = Traits::to_char_type(c);
         if (swallowLineFeed_) {
@@ -17,12 +18,12 @@ std::optional<std::string> LineReader::readLine() {
                 continue;
         }
         if (ch == '\n')
-            return line;
+            return std::exchange(line_, {});
         if (ch == '\r') {
             swallowLineFeed_ = true;
-            return line;
+            return std::exchange(line_, {});
         }
-        if (line.size() < kMaxLineLength)
-            line.push_back(ch);
+        if (line_.size() < kMaxLineLength)
+            line_.push_back(ch);
     }
 }

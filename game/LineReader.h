@@ -17,10 +17,13 @@ public:
 
     explicit LineReader(std::streambuf& source) : source_(source) {}
 
-    // The next line, or nothing at the end of the input. Exceptions of the buffer pass through.
+    // The next line, or nothing at the end of the input. Exceptions of the buffer pass
+    // through; what the line held until then is kept for the next call, so a failed read
+    // loses no character.
     std::optional<std::string> readLine();
 
 private:
     std::streambuf& source_;
+    std::string line_;
     bool swallowLineFeed_ = false;
 };

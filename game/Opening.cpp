@@ -1,25 +1,48 @@
 #include "game/Opening.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <stdexcept>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <iostream>
+
+#include "game/FileDescriptorBuffer.h"
 #include "game/Game.h"
 #include "game/LineReader.h"
+#include "game/ReadFailure.h"
 #include "game/SplitAtBlanks.h"
 
 namespace {
 
-void reportUnopened(const std::string& fileName, const char* reason) {
-    std::cerr << "chessengine: cannot open the opening book " << fileName << ": " << reason
-              << "; every move comes from the search\n";
+void report(const std::string& fileName, const std::string& what) {
+    std::cerr << "chessengine: the opening book " << fileName << ' ' << what << '\n' << std::flush;
+}
+
+void reportUnopened(const std::string& fileName, const char* why) {
+    report(fileName, std::string(why) + "; every move comes from the search");
+}
+
+// The engine's own words for why the file did not open; never the system's text, which xboard
+// may take for a failure to start the engine.
+const char* whyUnopened(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return "is missing";
+        case EACCES:
+        case EPERM:
+            return "is unreadable (no permission)";
+        case ELOOP:
+            return "is unreadable (a loop of symbolic links)";
+        default:
+            return "cannot be opened";
+    }
 }
 
 // Only a regular file can be a book. A directory would open and then fail at the first read,
-// and a FIFO would keep the engine waiting for a writer.
+// a FIFO would keep the engine waiting for a writer, and a device is better never opened.
 bool isOtherThanRegularFile(const std::string& fileName) {
     std::error_code unknown;
     const std::filesystem::file_type type = std::filesystem::status(fileName, unknown).type();
@@ -28,28 +51,76 @@ bool isOtherThanRegularFile(const std::string& fileName) {
            type != std::filesystem::file_type::none;
 }
 
+// An open file, closed when this goes.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& fileName)
+        // Non-blocking, so that a FIFO put in the file's place since it was looked at cannot
+        // hold up the open; a regular file reads the same either way.
+        : fd_(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    [[nodiscard]] int fd() const { return fd_; }
+    [[nodiscard]] bool isRegular() const {
+        struct stat status {};
+        return ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+private:
+    int fd_;
+};
+
 }  // namespace
 
 Opening::Opening(const std::string& fileName) {
     if (isOtherThanRegularFile(fileName)) {
-        reportUnopened(fileName, "not a regular file");
+        reportUnopened(fileName, "is no regular file");
         return;
     }
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file.is_open()) {
-        reportUnopened(fileName, std::strerror(errno));
+    const OpenFile file(fileName);
+    if (file.fd() < 0) {
+        reportUnopened(fileName, whyUnopened(errno));
         return;
     }
-    // A read error of the open file surfaces as an exception of the file's buffer; it goes on
-    // to the caller, named.
+    if (!file.isRegular()) {
+        reportUnopened(fileName, "is no regular file");
+        return;
+    }
+    readLines(file.fd(), fileName);
+}
+
+void Opening::readLines(int fd, const std::string& fileName) {
+    FileDescriptorBuffer buffer(fd, kMaxFileSize);
+    LineReader reader(buffer);
     try {
-        LineReader reader(*file.rdbuf());
         while (std::optional<std::string> line = reader.readLine())
-            openings.push_back(*line);
-    } catch (const std::exception& failure) {
-        throw std::runtime_error("cannot read the opening book " + fileName + ": " +
-                                 failure.what());
+            keep(*line);
+    } catch (const ReadFailure& failure) {
+        throw Failure("the opening book " + fileName + " could not be read (" + failure.what() +
+                      ")");
     }
+    if (buffer.cut()) {
+        report(fileName, "is larger than " + std::to_string(kMaxFileSize >> 20) +
+                             " MiB; only its first " + std::to_string(kMaxFileSize >> 20) +
+                             " MiB are read");
+    }
+}
+
+void Opening::keep(std::string_view line) {
+    if (line.empty() && !openings.empty())
+        return;
+    openings.push_back(
+        {static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(line.size())});
+    text_ += line;
+}
+
+std::string_view Opening::textOf(Line line) const {
+    return std::string_view(text_).substr(line.start, line.size);
 }
 
 std::optional<std::string> Opening::getNextMove() {
@@ -59,9 +130,9 @@ std::optional<std::string> Opening::getNextMove() {
 std::optional<std::string> Opening::firstMove() {
     if (openings.empty())
         return std::nullopt;
-    const std::string& line = openings.front();
-    std::string answer = line.substr(0, line.find(' '));
-    // A line that begins with a blank names no move.
+    const std::string_view line = textOf(openings.front());
+    std::string answer(line.substr(0, line.find(' ')));
+    // A line that begins with a blank, or is empty, names no move.
     if (answer.empty())
         return std::nullopt;
     history = answer + ' ';
@@ -74,12 +145,11 @@ std::optional<std::string> Opening::answerOpponent() {
     history = history.value_or("") + latest + ' ';
     ++index;
 
-    std::erase_if(openings,
-                  [this](const std::string& line) { return !line.starts_with(*history); });
+    std::erase_if(openings, [this](Line line) { return !textOf(line).starts_with(*history); });
     if (openings.empty())
         return std::nullopt;
 
-    const std::vector<std::string_view> words = splitAtBlanks(openings.front());
+    const std::vector<std::string_view> words = splitAtBlanks(textOf(openings.front()));
     if (static_cast<std::size_t>(index) >= words.size() || words[index].empty()) {
         return std::nullopt;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The opening book of one game: the lines of a text file, each one opening as SAN moves
@@ -10,9 +13,14 @@
 // first line still in play. Once no line matches it stays silent for the rest of the game.
 class Opening {
 public:
-    // Reads the whole file. A file that cannot be opened, or that is no regular file (a
-    // directory, a FIFO, a device), is reported on standard error and leaves the book empty;
-    // a failure while reading an opened file is thrown.
+    // Bytes of the file that are read; the rest of a larger file is left out, and the cut is
+    // reported, so that no file can stall every game start or use up the memory.
+    static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
+
+    // Reads the file. A file that cannot be opened, or that is no regular file (a directory,
+    // a FIFO, a device), is reported on standard error and leaves the book empty; a failure
+    // while reading an opened file is thrown as a Failure, and running out of memory as
+    // std::bad_alloc.
     explicit Opening(const std::string& fileName);
 
     // The book's move for the side to move, or nothing. Reads the opponent's history from
@@ -20,11 +28,25 @@ public:
     std::optional<std::string> getNextMove();
 
 private:
+    // A line of the book: where its text stands in `text_`.
+    struct Line {
+        std::uint32_t start;
+        std::uint32_t size;
+    };
+    static_assert(kMaxFileSize <= UINT32_MAX, "a line's place must fit a Line");
+
+    void readLines(int fd, const std::string& fileName);
+    void keep(std::string_view line);
+    [[nodiscard]] std::string_view textOf(Line line) const;
     std::optional<std::string> firstMove();
     std::optional<std::string> answerOpponent();
 
-    // The lines still in play, in file order.
-    std::vector<std::string> openings;
+    // The text of every line kept, one after the other: a line costs its own bytes and one
+    // entry of `openings`, however many lines the file holds.
+    std::string text_;
+    // The lines still in play, in file order. An empty line never matches the moves played,
+    // so only the first line is kept when it is empty: it alone decides the first move.
+    std::vector<Line> openings;
     // The moves followed so far, each with a blank after it; no value before the first request.
     std::optional<std::string> history;
     // The position, counted from 0, of the answer's word in the first line in play.

@@ -2,19 +2,35 @@
 
 #include <exception>
 #include <iostream>
+#include <new>
+#include <string>
 
 #include "game/Comunicare.h"
+#include "game/Failure.h"
 #include "game/LineReader.h"
 #include "game/SplitAtBlanks.h"
 
 namespace {
 
 // Consecutive failures to read a line after which the input counts as ended, so that a
-// broken input cannot keep the engine reporting for ever.
+// broken input cannot keep the engine reading for ever.
 constexpr int kMaxReadFailures = 100;
 
-void report(const std::exception& failure) {
-    std::cerr << "chessengine: " << failure.what() << '\n' << std::flush;
+// One line on standard error. xboard reads that stream as the engine's output, so every report
+// starts with the engine's name, which no command of xboard's begins with, and is in the
+// engine's own words.
+void report(const std::string& text) {
+    std::cerr << "chessengine: " << text << '\n' << std::flush;
+}
+
+// A failure in the engine's own words: the text of its own failures, and never the text of
+// the system or the library.
+std::string describe(const std::exception& failure) {
+    if (dynamic_cast<const Failure*>(&failure) != nullptr)
+        return failure.what();
+    if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
+        return "out of memory";
+    return "an unexpected failure";
 }
 
 // The field after the first blank, up to the next blank; nothing when the line ends right
@@ -42,9 +58,15 @@ void ProtocolRun::run() {
         try {
             line = reader_.readLine();
         } catch (const std::exception& failure) {
-            report(failure);
-            if (++readFailures >= kMaxReadFailures)
+            // The first failure of a series is reported; the same failure again and again
+            // would only repeat it.
+            if (readFailures == 0)
+                report("standard input could not be read (" + describe(failure) + "); reading on");
+            if (++readFailures >= kMaxReadFailures) {
+                report("standard input failed " + std::to_string(kMaxReadFailures) +
+                       " reads in a row; the engine stops");
                 return;
+            }
             continue;
         }
         readFailures = 0;
@@ -55,7 +77,7 @@ void ProtocolRun::run() {
         try {
             handle(*line);
         } catch (const std::exception& failure) {
-            report(failure);
+            report(describe(failure) + "; the command was not carried out");
         }
         if (afterLine_)
             afterLine_(game_.get());

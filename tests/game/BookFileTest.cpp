@@ -1,33 +1,42 @@
-// What each kind of damaged or odd openings.txt gives: the book read as it stands, or a
-// report on standard error and an empty book, or (an opened file whose reading fails) a
-// failure for the game to pass on. Never a crash and never a wait.
+// What each kind of damaged or odd openings.txt gives: the book read as it stands (a file
+// beyond the size limit up to the limit, and reported), or a report on standard error and an
+// empty book, or (an opened file whose reading fails) a failure for the game to pass on. Never
+// a crash and never a wait, and never a report that xboard, which reads standard error as
+// engine output, takes for more than a message.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/Failure.h"
 #include "game/Game.h"
 #include "game/LineReader.h"
 #include "game/Opening.h"
 #include "tests/support/WorkDir.h"
+#include "tests/support/XboardReading.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 enum class Outcome {
-    Read,        // the lines as they stand, nothing on standard error
+    Read,        // the lines as they stand
     EmptyBook,   // a report on standard error, and the book answers nothing
     ReadFailure  // the constructor throws
 };
 
 // A book file case: how openings.txt is made, the outcome, and for a book that is read,
 // steps as in the book's own tests: "+d4" an opponent's move, "?d5" a request answered with
-// d5, "?" one answered with nothing. `report` is a part of the report on standard error.
+// d5, "?" one answered with nothing. `report` is a part of the report on standard error, or
+// of the failure's text; without it standard error stays empty.
 struct BookFileCase {
     const char* name;
     std::function<void(const WorkDir&)> make;
@@ -40,6 +49,23 @@ struct BookFileCase {
 std::function<void(const WorkDir&)> withBytes(std::string bytes) {
     return [bytes = std::move(bytes)](const WorkDir& dir) { dir.writeBook(bytes); };
 }
+
+// A sparse file of `size` bytes with the given texts at their offsets and zero bytes elsewhere.
+std::function<void(const WorkDir&)> withTextsAt(
+    std::uint64_t size, std::vector<std::pair<std::uint64_t, std::string>> texts) {
+    return [size, texts = std::move(texts)](const WorkDir& dir) {
+        dir.writeBook("");
+        fs::resize_file(dir.path() / "openings.txt", size);
+        std::fstream file(dir.path() / "openings.txt",
+                          std::ios::in | std::ios::out | std::ios::binary);
+        for (const auto& [offset, text] : texts) {
+            file.seekp(static_cast<std::streamoff>(offset));
+            file << text;
+        }
+    };
+}
+
+constexpr std::uint64_t kLimit = Opening::kMaxFileSize;
 
 std::string megabyteLine() {
     std::string line = "e4";
@@ -65,22 +91,40 @@ const std::vector<BookFileCase> kCases = {
      withBytes(std::string("e4 \xc3\xa9\xff\0 Nf3\n", 13)),
      Outcome::Read,
      {"+e4", std::string("?\xc3\xa9\xff\0", 5)}},
-    {"Missing", [](const WorkDir&) {}, Outcome::EmptyBook, {"?", "+e4", "?"}, "No such file"},
+    {"ManyBlankLines",
+     withBytes(std::string(1 << 20, '\n') + "d4 d5\n\n\r\n"),
+     Outcome::Read,
+     {"?", "+d4", "?d5"}},
+    // Up to the limit the file is read whole; one byte more is cut off and reported.
+    {"SizeAtTheLimit",
+     withTextsAt(kLimit, {{0, "e4 e5\n"}, {kLimit - 6, "\nd4 d5"}}),
+     Outcome::Read,
+     {"+d4", "?d5"}},
+    {"SizeBeyondTheLimitIsCutThere",
+     withTextsAt(kLimit + 1, {{0, "e4 e5\n"}, {kLimit - 6, "\nd4 d5x"}}),
+     Outcome::Read,
+     {"+d4", "?d5"},
+     "the opening book openings.txt is larger than 64 MiB; only its first 64 MiB are read"},
+    {"Missing",
+     [](const WorkDir&) {},
+     Outcome::EmptyBook,
+     {"?", "+e4", "?"},
+     "the opening book openings.txt is missing; every move comes from the search"},
     {"Directory",
      [](const WorkDir& dir) { fs::create_directory(dir.path() / "openings.txt"); },
      Outcome::EmptyBook,
      {"?", "+e4", "?"},
-     "not a regular file"},
+     "is no regular file"},
     {"Fifo",
      [](const WorkDir& dir) { mkfifo((dir.path() / "openings.txt").c_str(), 0644); },
      Outcome::EmptyBook,
      {"?"},
-     "not a regular file"},
+     "is no regular file"},
     {"LinkToItself",
      [](const WorkDir& dir) { dir.linkBookTo("openings.txt"); },
      Outcome::EmptyBook,
      {"?"},
-     "symbolic links"},
+     "is unreadable (a loop of symbolic links)"},
     {"NoReadPermission",
      [](const WorkDir& dir) {
          dir.writeBook("e4 e5\n");
@@ -88,12 +132,13 @@ const std::vector<BookFileCase> kCases = {
      },
      Outcome::EmptyBook,
      {"?"},
-     "Permission denied",
+     "is unreadable (no permission)",
      true},
     {"ReadFailsAfterOpening",
      [](const WorkDir& dir) { dir.linkBookTo("/proc/self/mem"); },
      Outcome::ReadFailure,
-     {}},
+     {},
+     "the opening book openings.txt could not be read (an input/output fault)"},
 };
 
 void PrintTo(const BookFileCase& c, std::ostream* os) {
@@ -111,16 +156,26 @@ TEST_P(BookFileTest, GivesItsDocumentedOutcome) {
     Game::oHistory.clear();
 
     if (c.outcome == Outcome::ReadFailure) {
-        EXPECT_THROW(Opening("openings.txt"), std::exception);
+        try {
+            Opening book("openings.txt");
+            ADD_FAILURE() << "the book was read";
+        } catch (const Failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.report), std::string::npos)
+                << failure.what();
+            EXPECT_EQ(xboardReading(failure.what()), "");
+        }
         return;
     }
     testing::internal::CaptureStderr();
     Opening book("openings.txt");
     const std::string report = testing::internal::GetCapturedStderr();
-    if (c.outcome == Outcome::Read)
+    if (*c.report == '\0') {
         EXPECT_EQ(report, "");
-    else
+    } else {
         EXPECT_NE(report.find(c.report), std::string::npos) << report;
+        EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    }
+    EXPECT_EQ(xboardReadingOfLines(report), "");
 
     for (const std::string& step : c.steps) {
         SCOPED_TRACE(step);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -10,6 +11,7 @@
 
 #include "game/Comunicare.h"
 #include "game/Game.h"
+#include "game/ReadFailure.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -80,20 +82,29 @@ TEST_F(ComunicareTest, ManyGamesEndedByMateRunOnAFlatStack) {
     EXPECT_EQ(run(input), expected);
 }
 
+// Each series of failures until a line is read whole is reported once; a line that a failure
+// cut in two is read whole.
 TEST_F(ComunicareTest, ReadFailureIsReportedAndReadingGoesOn) {
-    const auto fail = [] { throw std::runtime_error("input broke"); };
-    ScriptedInput source({{"", fail}, {"xboard\n", nullptr}});
+    const auto fail = [] { throw ReadFailure(EIO); };
+    ScriptedInput source({{"", fail},
+                          {"xbo", nullptr},
+                          {"", fail},
+                          {"ard\n", nullptr},
+                          {"", fail},
+                          {"xboard\n", nullptr}});
     std::istream in(&source);
     testing::internal::CaptureStderr();
     const std::string out = run(in);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("input broke"), std::string::npos);
-    EXPECT_EQ(out, kFeatures + "Ready\n");
+    const std::string report =
+        "chessengine: standard input could not be read (an input/output fault); reading on\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), report + report);
+    EXPECT_EQ(out, kFeatures + "Ready\nReady\n");
 }
 
 // Endless failures of the input end the program instead of reporting for ever.
 class BrokenInput : public std::streambuf {
 protected:
-    int_type underflow() override { throw std::runtime_error("input broke"); }
+    int_type underflow() override { throw ReadFailure(EIO); }
 };
 
 TEST_F(ComunicareTest, InputThatFailsOnEveryReadEndsTheProgram) {
@@ -101,24 +112,41 @@ TEST_F(ComunicareTest, InputThatFailsOnEveryReadEndsTheProgram) {
     std::istream in(&source);
     testing::internal::CaptureStderr();
     EXPECT_EQ(run(in), kFeatures);
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "chessengine: standard input could not be read (an input/output fault); reading "
+              "on\nchessengine: standard input failed 100 reads in a row; the engine stops\n");
 }
 
-// A game whose book cannot be read is never the current game: the one before it stays, and
-// so does the engine's colour, which "new" would only set after reading the book.
-TEST_F(ComunicareTest, FailedNewGameLeavesTheCurrentGameInPlace) {
-    const std::string expected = run("white\ngo\n");
+// A game whose book cannot be read is never the current game: the one in progress goes on as
+// if the failed command had never come, the engine playing the colour it had.
+TEST_F(ComunicareTest, FailedNewGameChangesNothing) {
+    struct Game {
+        std::string begin;
+        std::string rest;
+    };
     const auto breakBook = [this] {
         std::filesystem::remove("openings.txt");
         dir.linkBookTo("/proc/self/mem");
     };
-    ScriptedInput source({{"white\n", nullptr}, {"new\ngo\n", breakBook}});
-    std::istream in(&source);
-    testing::internal::CaptureStderr();
-    const std::string out = run(in);
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(out, expected);
-    EXPECT_EQ(Game::myColor, 1);
+    for (const Game& game :
+         {Game{"new\nusermove d4\n", "usermove c4\n"}, Game{"white\ngo\n", "usermove h6\n"}}) {
+        for (const char* failing : {"new\n", "white\n", "black\n"}) {
+            SCOPED_TRACE(game.begin + failing);
+            const std::string expected = run(game.begin + game.rest);
+            const int colour = ::Game::myColor;
+            ScriptedInput source({{game.begin, nullptr}, {failing + game.rest, breakBook}});
+            std::istream in(&source);
+            testing::internal::CaptureStderr();
+            const std::string out = run(in);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "chessengine: the opening book openings.txt could not be read (an "
+                      "input/output fault); the command was not carried out\n");
+            EXPECT_EQ(out, expected);
+            EXPECT_EQ(::Game::myColor, colour);
+            std::filesystem::remove("openings.txt");
+            dir.writeBook("");
+        }
+    }
 }
 
 TEST_F(ComunicareTest, GiantLineIsCutAndTheLinesAfterItAreRead) {

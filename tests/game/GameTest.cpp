@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/Piesa.h"
 #include "game/Comunicare.h"
+#include "game/Failure.h"
 #include "game/Game.h"
 #include "game/MoveSan.h"
 #include "game/StartNewRun.h"
@@ -69,24 +70,36 @@ TEST_F(GameTest, ConstructorsResetTheSharedStateAndSetUpTheBoard) {
     EXPECT_EQ(describePieces(black.board()), kInitial);
 }
 
-// A book that cannot be read fails the constructor; what each constructor had reset by then
-// shows the order of its steps.
-TEST_F(GameTest, FailedBookReadLeavesStateByTheConstructorsStepOrder) {
+// A book that cannot be read fails the constructor, and a failed start leaves the game in
+// progress and the engine's state as they were, whichever colour it was to give the engine.
+TEST_F(GameTest, FailedStartChangesNothing) {
+    dir.writeBook("d4 Nf6 c4\n");
+    Game game(-1, shallowSearch());
+    game.processMove("d4");
+    ASSERT_EQ(game.getNextMove(), std::optional<std::string>("Nf6"));
+    game.processMove("c4");
+    const std::string board = describePieces(game.board());
+
     std::filesystem::remove("openings.txt");
     dir.linkBookTo("/proc/self/mem");
-    Game::oHistory = {"e4"};
-    Game::myColor = 1;
-    Game::activePlayer = -1;
-    EXPECT_THROW(Game{}, std::exception);
-    EXPECT_TRUE(Game::oHistory.empty());
-    EXPECT_EQ(Game::myColor, 1);
-    EXPECT_EQ(Game::activePlayer, -1);
-
-    Game::oHistory = {"e4"};
-    EXPECT_THROW(Game(-1), std::exception);
-    EXPECT_TRUE(Game::oHistory.empty());
-    EXPECT_EQ(Game::myColor, -1);
+    for (const int colour : {1, -1}) {
+        SCOPED_TRACE(colour);
+        EXPECT_THROW(Game(colour, shallowSearch()), Failure);
+        EXPECT_THROW(Game{shallowSearch()}, Failure);
+        EXPECT_EQ(Game::myColor, -1);
+        EXPECT_EQ(Game::activePlayer, -1);
+        EXPECT_EQ(Game::oHistory, (std::vector<std::string>{"d4", "c4"}));
+        EXPECT_EQ(Game::myHistory, std::vector<std::string>{"Nf6"});
+        EXPECT_EQ(describePieces(game.board()), board);
+    }
+    // The game goes on: the engine, Black, moves one of its own pieces by its search.
+    const std::optional<std::string> reply = game.getNextMove();
+    ASSERT_TRUE(reply.has_value());
     EXPECT_EQ(Game::activePlayer, 1);
+    EXPECT_NE(describePieces(game.board()), board);
+    EXPECT_EQ(describePieces(game.board()).substr(0, board.find(" b ")),
+              board.substr(0, board.find(" b ")))
+        << "White's pieces moved";
 }
 
 TEST_F(GameTest, OpponentMoveIsRecordedMadeAndPassesTheTurn) {

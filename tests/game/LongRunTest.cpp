@@ -2,6 +2,7 @@
 // the book and by search, in and out of computer mode, ended by a new game, by a mate text
 // answered with "resign" and a nested run, or by the engine resigning. Its peak memory after
 // 500 games must be what it was after 50, and so must its stack, however many nested runs.
+// And a book of 100 MB of line ends: games start in little memory and time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -135,6 +136,32 @@ TEST(LongRunTest, FiveHundredGamesInOneProcessNeedNoMoreMemoryThanFifty) {
 
     engine.send("quit\n");
     EXPECT_EQ(engine.finish(kTimeout), 0);
+}
+
+// Blank lines cost nothing, and of a file beyond the size limit only the limit is read: two
+// games started one after the other (the first still held while the second reads its book)
+// need a few megabytes, where holding every line took gigabytes.
+TEST(LongRunTest, BookOfLineEndsStartsGamesInLittleMemory) {
+    const WorkDir dir;
+    dir.writeBook(std::string(100'000'000, '\n'));
+    EngineProcess engine(TESTABLE_ENGINE, {"--depth", "1"}, dir.path());
+    engine.send("new\nnew\nusermove e4\nxboard\n");
+    for (const char* expected : {"feature san=1", "feature usermove=1", "feature done=1"})
+        ASSERT_EQ(engine.readLine(kTimeout), expected);
+    const std::optional<std::string> move = engine.readLine(kTimeout);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_TRUE(move->starts_with("move ")) << *move;
+    ASSERT_EQ(engine.readLine(kTimeout), "Ready");
+    const Memory memory = memoryOf(engine.pid());
+
+    std::cout << "peak resident memory with a book of 100 MB of line ends: " << memory.peakKiB
+              << " KiB\n";
+    RecordProperty("peakKiBBlankBook", static_cast<int>(memory.peakKiB));
+    ASSERT_GT(memory.peakKiB, 0);
+    EXPECT_LT(memory.peakKiB, 64 * 1024);
+    engine.send("quit\n");
+    EXPECT_EQ(engine.finish(kTimeout), 0);
+    EXPECT_NE(engine.errorOutput().find("larger than 64 MiB"), std::string::npos);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The engine with the search made repeatable, for the transcript tests: every coin toss
 // between equal moves comes out 0, and "--depth N" lowers the search depth so a test game
 // runs fast. Everything else is the engine's own main.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
 
 #include "game/Comunicare.h"
+#include "game/FileDescriptorBuffer.h"
 
 int main(int argc, char** argv) {
     SearchOptions search;
@@ -16,6 +19,8 @@ int main(int argc, char** argv) {
             search.depth = std::atoi(argv[i + 1]);
     }
     std::signal(SIGINT, SIG_IGN);
-    Comunicare::input(std::cin, std::cout, search);
+    FileDescriptorBuffer standardInput(STDIN_FILENO);
+    std::istream in(&standardInput);
+    Comunicare::input(in, std::cout, search);
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "tests/support/EngineProcess.h"
 #include "tests/support/WorkDir.h"
+#include "tests/support/XboardReading.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ struct Transcript {
     std::optional<std::string> book;
     bool bookIsDirectory = false;
     bool bookFailsToRead = false;
+    bool inputIsDirectory = false;
     std::vector<std::string> stderrContains;
     std::vector<Step> steps;
 };
@@ -95,6 +97,8 @@ Transcript parse(const fs::path& file) {
             t.bookIsDirectory = true;
         } else if (line == "@book-failing-read") {
             t.bookFailsToRead = true;
+        } else if (line == "@stdin-directory") {
+            t.inputIsDirectory = true;
         } else if (line.starts_with("@book")) {
             t.book = t.book.value_or("") + argumentOf(line, "@book") + "\n";
         } else if (line.starts_with("@stderr ")) {
@@ -129,6 +133,20 @@ std::vector<fs::path> transcriptFiles() {
     return files;
 }
 
+// The first line of standard error that is not one of the engine's own reports, each a line
+// of its own beginning with its name; empty when there is none.
+std::string engineLinesMissing(std::string_view errors) {
+    while (!errors.empty()) {
+        const std::size_t end = errors.find('\n');
+        if (end == std::string_view::npos)
+            return "a report without line end: " + std::string(errors);
+        if (!errors.starts_with("chessengine: "))
+            return std::string(errors.substr(0, end));
+        errors.remove_prefix(end + 1);
+    }
+    return "";
+}
+
 class TranscriptTest : public testing::TestWithParam<fs::path> {};
 
 TEST_P(TranscriptTest, OutputMatches) {
@@ -145,7 +163,10 @@ TEST_P(TranscriptTest, OutputMatches) {
     std::vector<std::string> args;
     if (t.depth)
         args = {"--depth", std::to_string(*t.depth)};
-    EngineProcess engine(program, args, dir.path());
+    std::optional<fs::path> input;
+    if (t.inputIsDirectory)
+        input = dir.path();
+    EngineProcess engine(program, args, dir.path(), input);
 
     for (const Step& step : t.steps) {
         SCOPED_TRACE(GetParam().filename().string() + ":" + std::to_string(step.lineNumber));
@@ -183,6 +204,9 @@ TEST_P(TranscriptTest, OutputMatches) {
         EXPECT_NE(engine.errorOutput().find(text), std::string::npos)
             << "standard error lacks \"" << text << "\": " << engine.errorOutput();
     }
+    // xboard reads standard error as the engine's output.
+    EXPECT_EQ(xboardReadingOfLines(engine.errorOutput()), "");
+    EXPECT_EQ(engineLinesMissing(engine.errorOutput()), "");
 }
 
 std::string testName(const testing::TestParamInfo<fs::path>& info) {

@@ -59,9 +59,17 @@ function en_passant(i, f1, r1, f2, r2) {
     return substr(opp_coord[i], 3, 2) == f1 ((r1 + r2) / 2)
 }
 
+# Texts that xboard takes, wherever they stand in a line of the engine's (standard error
+# included), for a failure to start the engine: it stops reading that engine for good.
+function start_failure(text) {
+    return text ~ /unknown host|No remote directory|not found|No such file|can't alloc|Permission denied/
+}
+
 /^New game \([0-9]+\): / {
     g++
     colour[g] = ($0 ~ /\(w\)$/) ? "White" : "Black"
+    # An engine that xboard gave up on stays given up on in every later game it is kept for.
+    if (given_up != "") start_fail[g] = given_up
     next
 }
 
@@ -71,6 +79,7 @@ function en_passant(i, f1, r1, f2, r2) {
     if (text == "xboard") {
         head = tail
         computer = has_game = 0
+        given_up = ""
     }
     # xboard writes "usermove " and the move separately, and logs both on one line.
     sub(/^usermove [0-9]+ >first : /, "usermove ", text)
@@ -81,6 +90,10 @@ function en_passant(i, f1, r1, f2, r2) {
 
 /^[0-9]+ <first : / {
     text = text_of($0, "<first")
+    if (start_failure(text) && given_up == "") {
+        given_up = text
+        if (g && !ended[g]) start_fail[g] = text
+    }
     if (text ~ /^Illegal move/) {
         if (g && !ended[g] && claim[g] == "") claim[g] = text
         next
@@ -133,6 +146,10 @@ g == 0 { next }
 
 function describe(i, res, why, lost,    how) {
     fault = 0
+    if (start_fail[i] != "") {
+        fault = 1
+        return "engine failed to start: xboard gave it up on reading \"" start_fail[i] "\""
+    }
     if (!ended[i] || why == "xboard exit" || why ~ /first chess program/) {
         if (abort != "" && i == g) {
             abort_told = 1
@@ -190,6 +207,10 @@ END {
         printf "game %d | engine %s | %s | %s | engine moves %d | longest move %.1fs%s\n", \
             i, colour[i], res, how, moves[i], longest[i] / 1000, extra
         if (fault) failed = 1
+    }
+    if (given_up != "" && g == 0) {
+        printf "match | engine failed to start: xboard gave it up on reading \"%s\"\n", given_up
+        failed = 1
     }
     if (abort != "" && !abort_told) {
         printf "match | %s %s\n", abort_text, g == 0 ? "before the first game" : "after game " g

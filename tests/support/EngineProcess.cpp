@@ -43,7 +43,8 @@ void drain(int& fd, std::string& into) {
 
 EngineProcess::EngineProcess(const std::filesystem::path& program,
                              const std::vector<std::string>& args,
-                             const std::filesystem::path& workDir) {
+                             const std::filesystem::path& workDir,
+                             const std::optional<std::filesystem::path>& input) {
     // A write to an engine that has ended must fail, not end the test program.
     std::signal(SIGPIPE, SIG_IGN);
     Pipe in = makePipe();
@@ -56,6 +57,9 @@ EngineProcess::EngineProcess(const std::filesystem::path& program,
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     const std::string dir = workDir.string();
+    const int inputFile = input ? open(input->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    if (input && inputFile < 0)
+        throw std::runtime_error("cannot open " + input->string());
 
     pid_ = fork();
     if (pid_ < 0)
@@ -66,7 +70,7 @@ EngineProcess::EngineProcess(const std::filesystem::path& program,
         std::signal(SIGINT, SIG_DFL);
         if (chdir(dir.c_str()) != 0)
             _exit(126);
-        dup2(in.read, STDIN_FILENO);
+        dup2(inputFile >= 0 ? inputFile : in.read, STDIN_FILENO);
         dup2(out.write, STDOUT_FILENO);
         dup2(err.write, STDERR_FILENO);
         execv(argv[0], argv.data());
@@ -78,6 +82,10 @@ EngineProcess::EngineProcess(const std::filesystem::path& program,
     inFd_ = in.write;
     // Partial writes instead of blocking, so that send() can read the engine's output meanwhile.
     fcntl(inFd_, F_SETFL, O_NONBLOCK);
+    if (inputFile >= 0) {
+        close(inputFile);
+        closeFd(inFd_);
+    }
     outFd_ = out.read;
     errFd_ = err.read;
 }

@@ -12,8 +12,11 @@
 // input, output and error connected to this process by pipes. Used by the transcript tests.
 class EngineProcess {
 public:
+    // With `input`, the engine's standard input is that file (a directory too), opened for
+    // reading, instead of a pipe; send() then has nowhere to write.
     EngineProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                  const std::filesystem::path& workDir);
+                  const std::filesystem::path& workDir,
+                  const std::optional<std::filesystem::path>& input = std::nullopt);
     ~EngineProcess();
     EngineProcess(const EngineProcess&) = delete;
     EngineProcess& operator=(const EngineProcess&) = delete;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What xboard 4.9 makes of a line that the engine writes on standard error, which it reads as
+// engine output: empty when it only shows the line, else what it takes the line for (a failure
+// to start the engine, a move, a result, an error reply and the like).
+[[nodiscard]] std::string xboardReading(std::string_view line);
+
+// The same for every line of a text; empty when xboard only shows them all.
+[[nodiscard]] std::string xboardReadingOfLines(std::string_view text);
