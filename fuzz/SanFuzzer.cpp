@@ -4,7 +4,7 @@
 // has its second byte choose one more legal move for the side to move. After every step the
 // board must be sound, the reader must have written nothing or "Illegal move: " and the whole
 // text (and then left the board as it was), and the turn must have passed (a text ending in
-// '#' starts a new run instead).
+// '#' announces mate instead: nothing moves and the turn stays).
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -19,7 +19,6 @@
 #include "game/Comunicare.h"
 #include "game/Game.h"
 #include "game/MoveSan.h"
-#include "game/StartNewRun.h"
 
 namespace {
 
@@ -53,16 +52,11 @@ void decode(Board& b, const std::string& text, std::ostringstream& out) {
     const int mover = Game::getActivePlayer();
     const Board::Grid before = b.placa_piese;
     out.str("");
-    bool newRun = false;
-    try {
-        MoveSan::Decode(text, b);
-    } catch (const StartNewRun&) {
-        newRun = true;
-    }
+    const bool mateAnnounced = MoveSan::Decode(text, b) == OpponentMove::MateAnnounced;
     requireSound(b);
     const bool announcesMate = !text.empty() && text.back() == '#';
-    if (newRun != announcesMate)
-        failFuzzCheck("a new run must start exactly for a text ending in '#': " + text);
+    if (mateAnnounced != announcesMate)
+        failFuzzCheck("mate must be announced exactly for a text ending in '#': " + text);
     const int expectedPlayer = announcesMate ? mover : -mover;
     if (Game::getActivePlayer() != expectedPlayer)
         failFuzzCheck("the turn went wrong after " + text);
@@ -71,7 +65,7 @@ void decode(Board& b, const std::string& text, std::ostringstream& out) {
         failFuzzCheck("the reader wrote " + written);
     if (!written.empty() && b.placa_piese != before)
         failFuzzCheck("the board changed for an illegal move: " + text);
-    if (newRun && !written.empty())
+    if (mateAnnounced && !written.empty())
         failFuzzCheck("the reader wrote something for a mate text");
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/LineReader.h"
 #include "game/ProtocolRun.h"
-#include "game/StartNewRun.h"
 
 namespace {
 
@@ -31,12 +30,9 @@ void Comunicare::input(std::istream& in, std::ostream& out, const SearchOptions&
     // One reader for all runs, so that every line after the one that ended a run goes to the
     // next run, none lost and none read twice.
     LineReader reader(*in.rdbuf());
-    for (;;) {
-        try {
-            ProtocolRun(reader, search, afterLine).run();
-            return;
-        } catch (const StartNewRun&) {
-            // The run is given up where it stood, its game with it; a fresh one takes over.
-        }
+    // A run that starts afresh is given up where it stood, its game with it; a fresh one takes
+    // over, in this loop rather than inside the old run, so the stack does not grow with each
+    // game so ended.
+    while (ProtocolRun(reader, search, afterLine).run() == ProtocolRun::End::StartAfresh) {
     }
 }

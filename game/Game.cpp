@@ -6,7 +6,6 @@
 #include "board/Rules.h"
 #include "game/Comunicare.h"
 #include "game/MoveSan.h"
-#include "game/StartNewRun.h"
 
 int Game::activePlayer = 0;
 int Game::myColor = 0;
@@ -54,13 +53,12 @@ void Game::write(const std::string& s) {
     Comunicare::output(s);
 }
 
-void Game::processMove(const std::string& mv) {
+OpponentMove Game::processMove(const std::string& mv) {
     oHistory.push_back(mv);
-    if (!mv.empty() && mv.back() == '#') {
-        Comunicare::output("resign");
-        throw StartNewRun{};
-    }
-    MoveSan::Decode(mv, b);
+    const OpponentMove result = MoveSan::Decode(mv, b);
+    if (result == OpponentMove::MateAnnounced)
+        write("resign");
+    return result;
 }
 
 std::optional<std::string> Game::getNextMove() {

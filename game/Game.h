@@ -6,6 +6,7 @@
 
 #include "board/Board.h"
 #include "game/Opening.h"
+#include "game/OpponentMove.h"
 #include "search/Negamax.h"
 
 // The game in progress: its board and its opening book. The side to move, the engine's colour
@@ -23,10 +24,10 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Takes one move of the opponent's. A text ending in '#' announces mate: the engine
-    // resigns and a fresh run of the protocol starts (StartNewRun is thrown); the move is not
-    // made.
-    void processMove(const std::string& mv);
+    // Takes one move of the opponent's: records it and makes it on the board. A text ending in
+    // '#' announces mate: the engine says "resign" and the move is not made; the caller ends
+    // the game.
+    OpponentMove processMove(const std::string& mv);
     // Chooses the engine's move from the book or the search, makes it, passes the turn and
     // returns its text. A book move is played and returned as the book writes it, mate mark
     // included; one that cannot be played is named on standard error, changes nothing and

@@ -9,7 +9,6 @@
 #include "board/Rege.h"
 #include "board/Rules.h"
 #include "game/Game.h"
-#include "game/StartNewRun.h"
 
 namespace {
 
@@ -203,13 +202,14 @@ int countReaching(Board& b, Position target, int colour, char kind, int firstLin
 
 }  // namespace
 
-void MoveSan::Decode(const std::string& text, Board& b) {
+OpponentMove MoveSan::Decode(const std::string& text, Board& b) {
     if (!text.empty() && text.back() == '#')
-        throw StartNewRun{};
-    if (!play(text, b)) {
-        Game::write("Illegal move: " + text);
-        Game::changeActivePlayer();
-    }
+        return OpponentMove::MateAnnounced;
+    if (play(text, b))
+        return OpponentMove::Played;
+    Game::write("Illegal move: " + text);
+    Game::changeActivePlayer();
+    return OpponentMove::NotUnderstood;
 }
 
 bool MoveSan::play(const std::string& text, Board& b) {

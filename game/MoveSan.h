@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/Position.h"
+#include "game/OpponentMove.h"
 
 class Board;
 class Piesa;
@@ -17,8 +18,8 @@ public:
 
     // Reads one of the opponent's texts: as play, and a text that play cannot read is answered
     // with "Illegal move: " and the text, and the turn passes all the same. A text ending in
-    // '#' throws StartNewRun instead: nothing moves and the turn does not pass.
-    static void Decode(const std::string& text, Board& b);
+    // '#' announces mate: nothing moves, nothing is written and the turn does not pass.
+    static OpponentMove Decode(const std::string& text, Board& b);
 
     // Reads the text by fixed character positions and makes its move on the board for the side
     // to move (Game::activePlayer), then passes the turn: true. A text that names no piece, or

@@ -48,7 +48,7 @@ ProtocolRun::ProtocolRun(LineReader& reader, const SearchOptions& search,
                          const LineObserver& afterLine)
     : reader_(reader), search_(search), afterLine_(afterLine) {}
 
-void ProtocolRun::run() {
+ProtocolRun::End ProtocolRun::run() {
     Comunicare::output("feature san=1");
     Comunicare::output("feature usermove=1");
     Comunicare::output("feature done=1");
@@ -65,17 +65,16 @@ void ProtocolRun::run() {
             if (++readFailures >= kMaxReadFailures) {
                 report("standard input failed " + std::to_string(kMaxReadFailures) +
                        " reads in a row; the engine stops");
-                return;
+                return End::Quit;
             }
             continue;
         }
         readFailures = 0;
-        if (!line)
-            return;
-        if (*line == "quit")
-            return;
+        if (!line || *line == "quit")
+            return End::Quit;
         try {
-            handle(*line);
+            if (handle(*line))
+                return End::StartAfresh;
         } catch (const std::exception& failure) {
             report(describe(failure) + "; the command was not carried out");
         }
@@ -86,7 +85,7 @@ void ProtocolRun::run() {
 
 // A new game is made in full before it replaces the current one, so that a game whose start
 // failed never becomes current.
-void ProtocolRun::handle(const std::string& line) {
+bool ProtocolRun::handle(const std::string& line) {
     if (line == "computer") {
         computerMode_ = true;
     } else if (line == "new") {
@@ -96,42 +95,47 @@ void ProtocolRun::handle(const std::string& line) {
     } else if (line == "black") {
         game_ = std::make_unique<Game>(-1, search_);
     } else if (line == "go") {
-        go();
+        return go();
     } else if (line.starts_with("usermove")) {
-        usermove(line);
+        return usermove(line);
     } else if (line == "xboard") {
         Comunicare::output("Ready");
     }
     // "force", "time", "otime" and every other line change nothing: the engine keeps no
     // clock and goes on playing as before.
+    return false;
 }
 
-void ProtocolRun::go() {
+bool ProtocolRun::go() {
     if (game_ == nullptr)
-        return;
+        return false;
     if (computerMode_) {
-        if (Game::getActivePlayer() != Game::myColor && pendingMove_) {
-            game_->processMove(*pendingMove_);
+        if (Game::getActivePlayer() != Game::myColor && pendingMove_ &&
+            game_->processMove(*pendingMove_) == OpponentMove::MateAnnounced) {
+            return true;
         }
         playEngineMove();
         computerMode_ = false;
-        return;
+        return false;
     }
     playEngineMove();
+    return false;
 }
 
-void ProtocolRun::usermove(std::string_view line) {
+bool ProtocolRun::usermove(std::string_view line) {
     std::optional<std::string> move = secondField(line);
     if (!move)
-        return;
+        return false;
     if (computerMode_) {
         pendingMove_ = std::move(move);
-        return;
+        return false;
     }
     if (game_ == nullptr)
-        return;
-    game_->processMove(*move);
+        return false;
+    if (game_->processMove(*move) == OpponentMove::MateAnnounced)
+        return true;
     playEngineMove();
+    return false;
 }
 
 void ProtocolRun::playEngineMove() {

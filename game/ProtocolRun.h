@@ -18,14 +18,20 @@ class ProtocolRun {
 public:
     ProtocolRun(LineReader& reader, const SearchOptions& search, const LineObserver& afterLine);
 
-    // Returns on "quit" and at the end of the input. A game ended by mate throws StartNewRun
-    // out of it.
-    void run();
+    // How a run ended.
+    enum class End {
+        Quit,        // "quit", or the end of the input: the engine stops
+        StartAfresh  // the opponent announced mate: a fresh run takes over the input
+    };
+
+    // Reads and handles lines until one of the ends above.
+    End run();
 
 private:
-    void handle(const std::string& line);
-    void go();
-    void usermove(std::string_view line);
+    // Each returns whether the game ended, so that the run starts afresh.
+    bool handle(const std::string& line);
+    bool go();
+    bool usermove(std::string_view line);
     void playEngineMove();
 
     LineReader& reader_;

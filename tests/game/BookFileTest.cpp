@@ -20,6 +20,7 @@
 #include "game/Game.h"
 #include "game/LineReader.h"
 #include "game/Opening.h"
+#include "tests/support/BookSteps.h"
 #include "tests/support/WorkDir.h"
 #include "tests/support/XboardReading.h"
 
@@ -177,18 +178,7 @@ TEST_P(BookFileTest, GivesItsDocumentedOutcome) {
     }
     EXPECT_EQ(xboardReadingOfLines(report), "");
 
-    for (const std::string& step : c.steps) {
-        SCOPED_TRACE(step);
-        if (step[0] == '+') {
-            Game::oHistory.push_back(step.substr(1));
-            continue;
-        }
-        const std::optional<std::string> answer = book.getNextMove();
-        if (step.size() == 1)
-            EXPECT_EQ(answer, std::nullopt);
-        else
-            EXPECT_EQ(answer, step.substr(1));
-    }
+    expectBookSteps(book, c.steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BookFileTest, testing::ValuesIn(kCases),

@@ -12,18 +12,12 @@
 #include "game/Comunicare.h"
 #include "game/Game.h"
 #include "game/ReadFailure.h"
+#include "tests/support/ShallowSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
 const std::string kFeatures = "feature san=1\nfeature usermove=1\nfeature done=1\n";
-
-SearchOptions shallowSearch() {
-    SearchOptions search;
-    search.depth = 1;
-    search.coinToss = [] { return 0; };
-    return search;
-}
 
 std::string run(std::istream& in) {
     std::ostringstream out;

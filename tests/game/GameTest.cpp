@@ -10,10 +10,10 @@
 #include "game/Failure.h"
 #include "game/Game.h"
 #include "game/MoveSan.h"
-#include "game/StartNewRun.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/CapturedStderr.h"
+#include "tests/support/ShallowSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -21,13 +21,6 @@ namespace {
 const std::string kInitial =
     "w Ra1 Nb1 Bc1 Qd1 Ke1 Bf1 Ng1 Rh1 Pa2 Pb2 Pc2 Pd2 Pe2 Pf2 Pg2 Ph2 "
     "b Pa7 Pb7 Pc7 Pd7 Pe7 Pf7 Pg7 Ph7 Ra8 Nb8 Bc8 Qd8 Ke8 Bf8 Ng8 Rh8";
-
-SearchOptions shallowSearch() {
-    SearchOptions search;
-    search.depth = 1;
-    search.coinToss = [] { return 0; };
-    return search;
-}
 
 // Puts the game's board in the position of the piece list.
 void setUp(Game& game, const char* pieces) {
@@ -112,9 +105,9 @@ TEST_F(GameTest, OpponentMoveIsRecordedMadeAndPassesTheTurn) {
     EXPECT_EQ(out.str(), "");
 }
 
-TEST_F(GameTest, MateAnnouncedResignsAndStartsANewRunWithoutMoving) {
+TEST_F(GameTest, MateAnnouncedResignsWithoutMoving) {
     Game game;
-    EXPECT_THROW(game.processMove("e4#"), StartNewRun);
+    EXPECT_EQ(game.processMove("e4#"), OpponentMove::MateAnnounced);
     EXPECT_EQ(Game::oHistory.back(), "e4#");
     EXPECT_EQ(describePieces(game.board()), kInitial);
     EXPECT_EQ(Game::activePlayer, 1);

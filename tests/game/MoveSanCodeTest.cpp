@@ -9,6 +9,8 @@
 #include "game/MoveSan.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardText.h"
+#include "tests/support/RowName.h"
+#include "tests/support/SquareText.h"
 
 namespace {
 
@@ -18,10 +20,6 @@ struct CodeCase {
     const char* to;
     const char* text;
 };
-
-Position square(const char* name) {
-    return Position(name[1] - '0', name[0] - 'a' + 1);
-}
 
 const std::vector<CodeCase> kCases = {
     // Pawns: no letter, the origin file only for a capture, no promotion suffix of their own.
@@ -62,11 +60,11 @@ TEST_P(MoveSanCodeTest, WritesTheMoveJustMade) {
     const CodeCase& c = GetParam();
     Board b;
     setUpPieces(b, c.pieces);
-    Piesa* piece = b.getPieceOnPosition(square(c.from));
+    Piesa* piece = b.getPieceOnPosition(sq(c.from));
     ASSERT_NE(piece, nullptr);
     const Position origin = piece->p;
-    const bool capture = !b.isFree(square(c.to));
-    b.move(*piece, square(c.to));
+    const bool capture = !b.isFree(sq(c.to));
+    b.move(*piece, sq(c.to));
     const std::string after = describePieces(b);
     Game::activePlayer = piece->Color;
 
@@ -76,9 +74,9 @@ TEST_P(MoveSanCodeTest, WritesTheMoveJustMade) {
     EXPECT_EQ(Game::activePlayer, -piece->Color);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MoveSanCodeTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Texts, MoveSanCodeTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<CodeCase>& info) {
-                             return "Row" + std::to_string(info.index);
+                             return rowName(info.param.text, info.index);
                          });
 
 // Every text the writer makes names, on the board before the move, the very same move.
@@ -86,11 +84,11 @@ TEST(MoveSanRoundTripTest, ReaderMakesTheMoveTheWriterWrote) {
     for (const CodeCase& c : kCases) {
         Board written;
         setUpPieces(written, c.pieces);
-        Piesa* piece = written.getPieceOnPosition(square(c.from));
+        Piesa* piece = written.getPieceOnPosition(sq(c.from));
         const int colour = piece->Color;
         const Position origin = piece->p;
-        const bool capture = !written.isFree(square(c.to));
-        written.move(*piece, square(c.to));
+        const bool capture = !written.isFree(sq(c.to));
+        written.move(*piece, sq(c.to));
         Game::activePlayer = colour;
         const std::string text = MoveSan::Code(written, *piece, origin, capture);
 

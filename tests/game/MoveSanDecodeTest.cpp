@@ -10,10 +10,10 @@
 #include "game/Comunicare.h"
 #include "game/Game.h"
 #include "game/MoveSan.h"
-#include "game/StartNewRun.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardInvariant.h"
 #include "tests/support/BoardText.h"
+#include "tests/support/RowName.h"
 
 namespace {
 
@@ -148,27 +148,28 @@ TEST_P(MoveSanDecodeTest, MovesAndAnswersAsTheTextSays) {
     std::ostringstream out;
     const Comunicare::Redirect redirect(out);
 
-    MoveSan::Decode(c.text, b);
+    const OpponentMove result = MoveSan::Decode(c.text, b);
 
+    EXPECT_EQ(result, c.illegal ? OpponentMove::NotUnderstood : OpponentMove::Played);
     EXPECT_EQ(describePieces(b), *c.after == '\0' ? before : std::string(c.after));
     EXPECT_EQ(findInvariantBreach(b), std::nullopt);
     EXPECT_EQ(out.str(), c.illegal ? "Illegal move: " + c.text + "\n" : "");
     EXPECT_EQ(Game::activePlayer, -c.side);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MoveSanDecodeTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Texts, MoveSanDecodeTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DecodeCase>& info) {
-                             return "Row" + std::to_string(info.index);
+                             return rowName(info.param.text, info.index);
                          });
 
-TEST(MoveSanDecodeMateTest, TextEndingInMateMarkStartsANewRunAndPassesNoTurn) {
+TEST(MoveSanDecodeMateTest, TextEndingInMateMarkAnnouncesMateAndPassesNoTurn) {
     Board b;
     setUpPieces(b, "w Ke1 Pe2 b Ke8");
     Game::activePlayer = 1;
     std::ostringstream out;
     const Comunicare::Redirect redirect(out);
 
-    EXPECT_THROW(MoveSan::Decode("e4#", b), StartNewRun);
+    EXPECT_EQ(MoveSan::Decode("e4#", b), OpponentMove::MateAnnounced);
 
     EXPECT_EQ(describePieces(b), "w Ke1 Pe2 b Ke8");
     EXPECT_EQ(Game::activePlayer, 1);

@@ -5,13 +5,13 @@
 
 #include "game/Game.h"
 #include "game/Opening.h"
+#include "tests/support/BookSteps.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
 
-// A book case: the file's bytes, then steps in order: "+Nf3" is an opponent's move arriving
-// in Game::oHistory, "?Nf6" a request that the book answers with Nf6, "?" one it answers with
-// nothing.
+// A book case: the file's bytes, then steps as expectBookSteps reads them. How odd or damaged
+// files are read is the book file test's concern.
 struct BookCase {
     const char* name;
     const char* file;
@@ -32,9 +32,7 @@ const std::vector<BookCase> kCases = {
     {"EarlierLineAnswersLaterStaysInPlay",
      "e4 e5 Nf3\ne4 c5 Nc3\ne4 e5 Nc3 Nf6\n",
      {"+e4", "?e5", "+Nc3", "?Nf6"}},
-    {"CarriageReturnLineEnds", "e4 e5 Nf3\r\nd4 d5\r\n", {"+d4", "?d5"}},
     {"LoneCarriageReturnsAndNoFinalLineEnd", "e4 e5 Nf3\rd4 d5", {"+d4", "?d5"}},
-    {"EmptyFile", "", {"?", "+e4", "?"}},
     {"RepeatedFirstRequestCountsTwice", "e4 e5 Nf3 Nc6 Bb5\n", {"?e4", "?e4", "+e5", "?Nc6"}},
     // Lines that break the format are compared as they stand; where the answering line has
     // no word at the wanted position, the book answers nothing that time.
@@ -56,36 +54,12 @@ TEST_P(OpeningTest, AnswersFromTheFirstMatchingLine) {
     dir.writeBook(c.file);
     Game::oHistory.clear();
     Opening book("openings.txt");
-    for (const std::string& step : c.steps) {
-        if (step[0] == '+') {
-            Game::oHistory.push_back(step.substr(1));
-            continue;
-        }
-        const std::optional<std::string> expected =
-            step.size() > 1 ? std::optional<std::string>(step.substr(1)) : std::nullopt;
-        EXPECT_EQ(book.getNextMove(), expected) << "after " << Game::oHistory.size() << " moves";
-    }
+    expectBookSteps(book, c.steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpeningTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<BookCase>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST(OpeningFileTest, MissingFileIsReportedAndLeavesAnEmptyBook) {
-    const WorkDir dir;
-    Game::oHistory.clear();
-    testing::internal::CaptureStderr();
-    Opening book("openings.txt");
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_NE(report.find("openings.txt"), std::string::npos);
-    EXPECT_EQ(book.getNextMove(), std::nullopt);
-}
-
-TEST(OpeningFileTest, ReadFailureOfAnOpenedFilePassesToTheCaller) {
-    const WorkDir dir;
-    dir.linkBookTo("/proc/self/mem");
-    EXPECT_THROW(Opening("openings.txt"), std::exception);
-}
 
 }  // namespace

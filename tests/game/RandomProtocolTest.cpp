@@ -21,6 +21,7 @@
 #include "game/LineReader.h"
 #include "tests/support/BoardInvariant.h"
 #include "tests/support/ProtocolOutput.h"
+#include "tests/support/ShallowSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -269,9 +270,7 @@ Tally tallyOf(const std::string& output) {
 TEST(RandomProtocolTest, OnlyEngineLinesAndSoundBoardsWhateverTheInput) {
     const WorkDir dir;
     dir.writeBook(kBook);
-    SearchOptions search;
-    search.depth = 1;
-    search.coinToss = [] { return 0; };
+    const SearchOptions search = shallowSearch();
 
     Tally total;
     constexpr int kConversations = 12;
