@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "board/Cal.h"
+#include "board/Colour.h"
 #include "board/Nebun.h"
 #include "board/Piesa.h"
 #include "board/Pion.h"
@@ -12,9 +13,6 @@
 #include "board/Tura.h"
 
 namespace {
-
-constexpr int kWhite = 1;
-constexpr int kBlack = -1;
 
 std::unique_ptr<Piesa> makeBackRankPiece(int coloana, Position square, int colour) {
     switch (coloana) {
@@ -83,17 +81,17 @@ void Board::move(Piesa& piece, Position to) {
 }
 
 void Board::take(Piesa& piece) {
+    assert(inGrid(piece.p.linie, piece.p.coloana));
     setOf(piece).erase(&piece);
-    if (inGrid(piece.p.linie, piece.p.coloana))
-        cell(piece.p) = nullptr;
+    cell(piece.p) = nullptr;
 }
 
 Piesa* Board::promote(Piesa& piece, int colour, char letter) {
-    if (colour != kWhite && colour != kBlack)
+    if (!isColour(colour))
         return nullptr;
     take(piece);
     std::unique_ptr<Piesa> made = Piesa::createPiece(piece.p, colour, letter);
-    if (made == nullptr || !inGrid(piece.p.linie, piece.p.coloana))
+    if (made == nullptr)
         return nullptr;
     Piesa& promoted = *made;
     pieces_.push_back(std::move(made));

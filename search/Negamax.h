@@ -10,8 +10,13 @@
 class Board;
 class Piesa;
 
-// What a search walked, for tests and the benchmark: the calls of negaMax, and each root move
-// with its score in the order tried.
+// What a search walked, for tests and the benchmark: the nodes, and each root move with its
+// score in the order tried.
+//
+// A node is one call of negaMax: one position searched, a leaf (depth 0) included. The root
+// moves are not nodes; each reply to one is. At depth 1 the engine does not make the replies'
+// moves: it foretells each leaf's evaluation (MoveMaker::Forecast) and adds one node per leaf it
+// scores, so that the count is the one the plain form (a call per leaf) walks.
 struct SearchReport {
     std::uint64_t nodes = 0;
     std::vector<int> rootScores;
@@ -29,9 +34,11 @@ struct SearchOptions {
     SearchReport* report = nullptr;
 };
 
-// The engine's search and static evaluation: a fixed-depth null-window negamax over the
-// pieces' move lists, captures of the most valuable pieces tried first, equal root moves
-// decided by a coin toss.
+// The engine's search and static evaluation: a fixed-depth negamax over the pieces' legal move
+// lists in the manner of a principal variation search (each reply searched first with a null
+// window, again with the full window only when it raises the score), captures ordered
+// most valuable victim first, equal root moves decided by a coin toss. The evaluation is in
+// Evaluation.cpp.
 class Negamax {
 public:
     Negamax() = delete;
@@ -46,8 +53,8 @@ public:
     // The score of the board for the side `colour` to move, searched `depth` plies deep with
     // the window (alpha, beta).
     [[nodiscard]] static int negaMax(Board& b, int depth, int colour, int alpha, int beta);
-    // Orders the destinations so that captures of the most valuable pieces come first; equal
-    // keys keep their order. Returns the same list.
+    // Orders the destinations so that captures of the most valuable pieces come first (most
+    // valuable victim); equal keys keep their order. Returns the same list.
     static MoveList& BubbleSort(const Piesa& piece, MoveList& moves, const Board& b);
 
     // Material and piece-square value of every piece, positive for `colour`'s pieces.

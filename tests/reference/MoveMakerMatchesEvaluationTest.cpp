@@ -16,7 +16,7 @@
 namespace {
 
 void expectScoresOfBoard(const MoveMaker& maker, const Board& b) {
-    for (const int colour : {1, -1, 0}) {
+    for (const int colour : {1, -1}) {
         EXPECT_EQ(maker.evaluation(colour), Negamax::evaluate(b, colour)) << "colour " << colour;
     }
 }

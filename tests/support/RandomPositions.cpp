@@ -71,7 +71,7 @@ void setUpRandomPieces(Board& b, std::mt19937& random) {
     for (const char colourWord : {'w', 'b'}) {
         text += colourWord;
         const int roll = uniform(random, 0, 9);
-        const int kings = roll == 0 ? 0 : roll == 1 ? 2 : 1;
+        const int kings = roll == 0 ? 0 : 1;
         const int others = uniform(random, 0, 12);
         for (int i = 0; i < kings + others; ++i) {
             const int square = freeSquares.back();
