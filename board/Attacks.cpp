@@ -12,10 +12,6 @@ namespace attacks {
 
 namespace {
 
-int sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
 bool heldByOwnColour(const Piesa& mover, Position to, const Board& b) {
     const Piesa* occupant = b.placa_piese[to.linie][to.coloana];
     return occupant != nullptr && occupant->Color == mover.Color;
@@ -23,15 +19,14 @@ bool heldByOwnColour(const Piesa& mover, Position to, const Board& b) {
 
 // Whether every square strictly between `from` and `to` (on one line) is empty.
 bool pathClear(Position from, Position to, const Board& b) {
-    const int stepLinie = sign(to.linie - from.linie);
-    const int stepColoana = sign(to.coloana - from.coloana);
-    int linie = from.linie + stepLinie;
-    int coloana = from.coloana + stepColoana;
+    const Step step = stepTowards(from, to);
+    int linie = from.linie + step.linie;
+    int coloana = from.coloana + step.coloana;
     while (linie != to.linie || coloana != to.coloana) {
         if (b.placa_piese[linie][coloana] != nullptr)
             return false;
-        linie += stepLinie;
-        coloana += stepColoana;
+        linie += step.linie;
+        coloana += step.coloana;
     }
     return true;
 }
@@ -137,11 +132,12 @@ const std::array<Table, 64> kBetween = [] {
             const int dc = to.coloana - from.coloana;
             if ((dl == 0 && dc == 0) || (dl != 0 && dc != 0 && dl != dc && dl != -dc))
                 continue;
+            const Step step = stepTowards(from, to);
             Bitboard squares = 0;
-            int linie = from.linie + sign(dl);
-            int coloana = from.coloana + sign(dc);
+            int linie = from.linie + step.linie;
+            int coloana = from.coloana + step.coloana;
             for (; linie != to.linie || coloana != to.coloana;
-                 linie += sign(dl), coloana += sign(dc)) {
+                 linie += step.linie, coloana += step.coloana) {
                 squares |= bitAt(linie, coloana);
             }
             squaresBetween[static_cast<std::size_t>(fromIndex)][static_cast<std::size_t>(toIndex)] =
@@ -153,10 +149,6 @@ const std::array<Table, 64> kBetween = [] {
 
 std::size_t indexOf(Position square) {
     return static_cast<std::size_t>(square.index());
-}
-
-std::size_t sideOf(int colour) {
-    return colour == kWhite ? 0 : 1;
 }
 
 }  // namespace
@@ -178,7 +170,8 @@ bool attackedOnBitboards(const Bitboards& pieces, Position target, int attacker,
     const Bitboard leapers =
         (kKnightReach[square] & pieces.ofKind(attacker, PieceKind::Knight)) |
         (kKingReach[square] & pieces.ofKind(attacker, PieceKind::King)) |
-        (kPawnCapturesFrom[sideOf(attacker)][square] & pieces.ofKind(attacker, PieceKind::Pawn));
+        (kPawnCapturesFrom[static_cast<std::size_t>(sideIndex(attacker))][square] &
+         pieces.ofKind(attacker, PieceKind::Pawn));
     if ((leapers & ~ignored) != 0)
         return true;
     for (Bitboard sliders = slidersAimingAt(pieces, target, attacker) & ~ignored; sliders != 0;

@@ -35,6 +35,12 @@ inline constexpr std::array<Step, 8> kLines{
 inline constexpr std::array<Step, 8> kKnightJumps{
     {{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}};
 
+// The step of -1, 0 or +1 each way that leads from `from` towards `to`.
+constexpr Step stepTowards(Position from, Position to) {
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    return {sign(to.linie - from.linie), sign(to.coloana - from.coloana)};
+}
+
 // ---------------------------------------------------------------------------------------------
 // On the grid
 

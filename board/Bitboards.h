@@ -35,8 +35,7 @@ public:
 
 private:
     [[nodiscard]] static std::size_t sideOf(int colour) {
-        assert(isColour(colour));
-        return colour == kWhite ? 0 : 1;
+        return static_cast<std::size_t>(sideIndex(colour));
     }
     void toggle(const Piesa& piece, Position square);
 

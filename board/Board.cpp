@@ -51,7 +51,7 @@ Piesa& Board::place(std::unique_ptr<Piesa> piece) {
     assert(placed.p.chessOK() && isFree(placed.p));
     pieces_.push_back(std::move(piece));
     cell(placed.p) = &placed;
-    (placed.Color == kWhite ? pieseAlbe : pieseNegre).insert(&placed);
+    setOf(placed.Color).insert(&placed);
     return placed;
 }
 
@@ -60,8 +60,9 @@ void Board::discardNewest(const Piesa& piece) {
         pieces_.pop_back();
 }
 
-PieceSet& Board::setOf(const Piesa& piece) {
-    return piece.Color == kBlack ? pieseNegre : pieseAlbe;
+PieceSet& Board::setOf(int colour) {
+    assert(isColour(colour));
+    return colour == kWhite ? pieseAlbe : pieseNegre;
 }
 
 void Board::move(Piesa& piece, Position to) {
@@ -82,7 +83,7 @@ void Board::move(Piesa& piece, Position to) {
 
 void Board::take(Piesa& piece) {
     assert(inGrid(piece.p.linie, piece.p.coloana));
-    setOf(piece).erase(&piece);
+    setOf(piece.Color).erase(&piece);
     cell(piece.p) = nullptr;
 }
 
@@ -95,7 +96,7 @@ Piesa* Board::promote(Piesa& piece, int colour, char letter) {
         return nullptr;
     Piesa& promoted = *made;
     pieces_.push_back(std::move(made));
-    (colour == kWhite ? pieseAlbe : pieseNegre).insert(&promoted);
+    setOf(colour).insert(&promoted);
     cell(promoted.p) = &promoted;
     return &promoted;
 }

@@ -93,8 +93,9 @@ public:
     PieceSet pieseAlbe;
     PieceSet pieseNegre;
 
-private:
-    PieceSet& setOf(const Piesa& piece);
+    // The set of the colour's pieces: pieseAlbe for White, pieseNegre for Black.
+    [[nodiscard]] PieceSet& setOf(int colour);
 
+private:
     std::vector<std::unique_ptr<Piesa>> pieces_;
 };

@@ -11,6 +11,12 @@ inline constexpr int kBlack = -1;
     return colour == kWhite || colour == kBlack;
 }
 
+// The row of a colour in tables with one row per colour: White's first.
+[[nodiscard]] constexpr int sideIndex(int colour) {
+    assert(isColour(colour));
+    return colour == kWhite ? 0 : 1;
+}
+
 // The rank on which a pawn of the colour is promoted: its far rank.
 [[nodiscard]] constexpr int promotionRank(int colour) {
     assert(isColour(colour));

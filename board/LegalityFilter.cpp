@@ -46,10 +46,6 @@ const Piesa* ifOnGrid(const Piesa* king, const Board& b) {
     return kings <= 1;
 }
 
-int sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
 }  // namespace
 
 LegalityFilter::LegalityFilter(const Board& b, int colour)
@@ -109,11 +105,12 @@ void LegalityFilter::lookUpFromKing(const Board& b) {
         if (shield == 0 || (shield & (shield - 1)) != 0 || (shield & own) == 0)
             continue;
         const Position shieldSquare = Position::fromIndex(std::countr_zero(shield));
-        const int dl = pinner.linie - kingSquare.linie;
-        const int dc = pinner.coloana - kingSquare.coloana;
+        const attacks::Step step = attacks::stepTowards(kingSquare, pinner);
+        const int distance = std::max(std::abs(pinner.linie - kingSquare.linie),
+                                      std::abs(pinner.coloana - kingSquare.coloana));
         pins_[static_cast<std::size_t>(pinCount_++)] =
-            Pin{b.placa_piese[shieldSquare.linie][shieldSquare.coloana], sign(dl), sign(dc),
-                std::max(std::abs(dl), std::abs(dc))};
+            Pin{b.placa_piese[shieldSquare.linie][shieldSquare.coloana], step.linie, step.coloana,
+                distance};
     }
 }
 

@@ -13,10 +13,11 @@ SquareValues::Table SquareValues::makeTable() {
             const PieceSquareTable& pieceSquare = tableOf(static_cast<PieceKind>(kind), colour);
             for (int index = 0; index < 64; ++index) {
                 const Position square = Position::fromIndex(index);
-                table[kind][colour == kWhite ? 0 : 1][static_cast<std::size_t>(index)] =
-                    kKindValues[kind].material +
-                    pieceSquare[static_cast<std::size_t>(square.linie - 1)]
-                               [static_cast<std::size_t>(square.coloana - 1)];
+                table[kind][static_cast<std::size_t>(sideIndex(colour))]
+                     [static_cast<std::size_t>(index)] =
+                         kKindValues[kind].material +
+                         pieceSquare[static_cast<std::size_t>(square.linie - 1)]
+                                    [static_cast<std::size_t>(square.coloana - 1)];
             }
         }
     }

@@ -53,8 +53,7 @@ public:
     SquareValues() = delete;
 
     [[nodiscard]] static const Squares& of(PieceKind kind, int colour) {
-        assert(isColour(colour));
-        return table_[kindIndex(kind)][colour == kWhite ? 0 : 1];
+        return table_[kindIndex(kind)][static_cast<std::size_t>(sideIndex(colour))];
     }
 
     [[nodiscard]] static std::size_t indexOf(Position square) {

@@ -13,10 +13,12 @@ class Piesa;
 // What a search walked, for tests and the benchmark: the nodes, and each root move with its
 // score in the order tried.
 //
-// A node is one call of negaMax: one position searched, a leaf (depth 0) included. The root
-// moves are not nodes; each reply to one is. At depth 1 the engine does not make the replies'
-// moves: it foretells each leaf's evaluation (MoveMaker::Forecast) and adds one node per leaf it
-// scores, so that the count is the one the plain form (a call per leaf) walks.
+// A node is one call of negaMax, the plain form of the search (tests/support/ReferenceSearch)
+// being the measure: one position searched with one window, a leaf (depth 0) included, a
+// position searched again with a wider window counted again. The root itself is no node; the
+// position after each root move is. At depth 1 the engine makes no moves for the leaves below:
+// it foretells each leaf's evaluation (MoveMaker::Forecast) and adds to the count the calls the
+// plain form would make for the leaves it scores, so that both count the same tree.
 struct SearchReport {
     std::uint64_t nodes = 0;
     std::vector<int> rootScores;
