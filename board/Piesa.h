@@ -9,10 +9,9 @@
 class Board;
 class LegalityFilter;
 
-// A piece: its square (always on the board while it stands there), its colour (1 White, -1
-// Black) and its kind, and what each kind provides: its reach by its own geometry and its legal
-// destinations. Pieces are identity objects: two pieces are equal only when they are the same
-// object.
+// A piece: its square, its colour (1 White, -1 Black) and its kind, and what each kind
+// provides: its reach by its own geometry and its legal destinations. Pieces are identity
+// objects: two pieces are equal only when they are the same object.
 class Piesa {
 public:
     virtual ~Piesa() = default;
@@ -23,7 +22,8 @@ public:
     // kind() instead.
     [[nodiscard]] virtual int hashCode() const { return letterOf(kind_); }
     // The legal destinations in the kind's fixed order: each passes the kind's own test and
-    // leaves the own king unattacked. The board is as before when the call returns.
+    // leaves the own king unattacked. The piece stands on the board; the board is as before when
+    // the call returns.
     [[nodiscard]] virtual MoveList genMoves(Board& b);
     // The same, with the legality filter of the piece's colour already set up for this board:
     // the search sets it up once per node for all the pieces it asks.

@@ -13,12 +13,11 @@ class Piesa;
 // What a search walked, for tests and the benchmark: the nodes, and each root move with its
 // score in the order tried.
 //
-// A node is one call of negaMax, the plain form of the search (tests/support/ReferenceSearch)
-// being the measure: one position searched with one window, a leaf (depth 0) included, a
-// position searched again with a wider window counted again. The root itself is no node; the
-// position after each root move is. At depth 1 the engine makes no moves for the leaves below:
-// it foretells each leaf's evaluation (MoveMaker::Forecast) and adds to the count the calls the
-// plain form would make for the leaves it scores, so that both count the same tree.
+// A node is one call of negaMax: a position searched with one window, a leaf (depth 0) included;
+// a re-search with a wider window is another call. The position after each root move is a node,
+// the root is not. At depth 1 the search makes no moves for the leaves: it foretells their
+// evaluations (MoveMaker::Forecast) and counts one node for each call it spares, so that the
+// count is the plain form's (tests/support/ReferenceSearch).
 struct SearchReport {
     std::uint64_t nodes = 0;
     std::vector<int> rootScores;
@@ -36,11 +35,10 @@ struct SearchOptions {
     SearchReport* report = nullptr;
 };
 
-// The engine's search and static evaluation: a fixed-depth negamax over the pieces' legal move
-// lists in the manner of a principal variation search (each reply searched first with a null
-// window, again with the full window only when it raises the score), captures ordered
-// most valuable victim first, equal root moves decided by a coin toss. The evaluation is in
-// Evaluation.cpp.
+// The engine's search and static evaluation (the latter in Evaluation.cpp): a fixed-depth
+// negamax over the pieces' legal moves, each reply searched with a null window first and again
+// with the full window only when it raises the score (as in a principal variation search),
+// captures ordered most valuable victim first, equal root moves decided by a coin toss.
 class Negamax {
 public:
     Negamax() = delete;

@@ -23,12 +23,7 @@ void expectScoresOfBoard(const MoveMaker& maker, const Board& b) {
 
 std::vector<Piesa*> piecesOnGrid(const Board& b) {
     std::vector<Piesa*> pieces;
-    for (const auto& row : b.placa_piese) {
-        for (Piesa* piece : row) {
-            if (piece != nullptr)
-                pieces.push_back(piece);
-        }
-    }
+    b.forEachPiece([&](Piesa& piece) { pieces.push_back(&piece); });
     return pieces;
 }
 
