@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "game/Game.h"
 #include "search/Negamax.h"
 #include "tests/support/BenchmarkSuite.h"
 #include "tests/support/ReferenceSearch.h"
+#include "tests/support/TestSearch.h"
 
 namespace {
 
@@ -43,10 +43,7 @@ Measurement measureOnce(const Search& search, const BenchmarkPosition& position,
     Board b;
     setUpBenchmarkPosition(b, position);
     Measurement m;
-    SearchOptions options;
-    options.depth = depth;
-    options.coinToss = [] { return 0; };
-    options.report = &m.report;
+    const SearchOptions options = fixedCoinSearch(depth, 0, &m.report);
     const auto start = std::chrono::steady_clock::now();
     (void)search(b, options);
     m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "board/Cal.h"
+#include "board/Colour.h"
 #include "board/Nebun.h"
 #include "board/Piesa.h"
 #include "board/Pion.h"
@@ -12,9 +13,6 @@
 #include "board/Tura.h"
 
 namespace {
-
-constexpr int kWhite = 1;
-constexpr int kBlack = -1;
 
 std::unique_ptr<Piesa> makeBackRankPiece(int coloana, Position square, int colour) {
     switch (coloana) {
@@ -53,7 +51,7 @@ Piesa& Board::place(std::unique_ptr<Piesa> piece) {
     assert(placed.p.chessOK() && isFree(placed.p));
     pieces_.push_back(std::move(piece));
     cell(placed.p) = &placed;
-    (placed.Color == kWhite ? pieseAlbe : pieseNegre).insert(&placed);
+    setOf(placed.Color).insert(&placed);
     return placed;
 }
 
@@ -62,8 +60,9 @@ void Board::discardNewest(const Piesa& piece) {
         pieces_.pop_back();
 }
 
-PieceSet& Board::setOf(const Piesa& piece) {
-    return piece.Color == kBlack ? pieseNegre : pieseAlbe;
+PieceSet& Board::setOf(int colour) {
+    assert(isColour(colour));
+    return colour == kWhite ? pieseAlbe : pieseNegre;
 }
 
 void Board::move(Piesa& piece, Position to) {
@@ -83,21 +82,21 @@ void Board::move(Piesa& piece, Position to) {
 }
 
 void Board::take(Piesa& piece) {
-    setOf(piece).erase(&piece);
-    if (inGrid(piece.p.linie, piece.p.coloana))
-        cell(piece.p) = nullptr;
+    assert(inGrid(piece.p.linie, piece.p.coloana));
+    setOf(piece.Color).erase(&piece);
+    cell(piece.p) = nullptr;
 }
 
 Piesa* Board::promote(Piesa& piece, int colour, char letter) {
-    if (colour != kWhite && colour != kBlack)
+    if (!isColour(colour))
         return nullptr;
     take(piece);
     std::unique_ptr<Piesa> made = Piesa::createPiece(piece.p, colour, letter);
-    if (made == nullptr || !inGrid(piece.p.linie, piece.p.coloana))
+    if (made == nullptr)
         return nullptr;
     Piesa& promoted = *made;
     pieces_.push_back(std::move(made));
-    (colour == kWhite ? pieseAlbe : pieseNegre).insert(&promoted);
+    setOf(colour).insert(&promoted);
     cell(promoted.p) = &promoted;
     return &promoted;
 }

@@ -57,6 +57,31 @@ public:
     // search leaves the board's storage as it found it. Any other piece is kept.
     void discardNewest(const Piesa& piece);
 
+    // Calls visit(piece) for each piece on the board in the order of a scan of the grid: a1,
+    // b1, ..., h1, a2, ..., h8 (Position::index order). Wherever the engine goes over the pieces
+    // it goes in this order, and the search's choice between equal moves depends on it.
+    template <typename Visit>
+    void forEachPiece(Visit visit) const {
+        for (int linie = 1; linie <= 8; ++linie) {
+            for (int coloana = 1; coloana <= 8; ++coloana) {
+                if (Piesa* piece = placa_piese[linie][coloana])
+                    visit(*piece);
+            }
+        }
+    }
+    // The first piece in that order for which `test` holds; nullptr when none does.
+    template <typename Test>
+    [[nodiscard]] Piesa* firstPiece(Test test) const {
+        for (int linie = 1; linie <= 8; ++linie) {
+            for (int coloana = 1; coloana <= 8; ++coloana) {
+                Piesa* piece = placa_piese[linie][coloana];
+                if (piece != nullptr && test(*piece))
+                    return piece;
+            }
+        }
+        return nullptr;
+    }
+
     // Whether [linie][coloana] addresses a cell of the grid (0 to 8 each way).
     [[nodiscard]] static constexpr bool inGrid(int linie, int coloana) {
         return linie >= 0 && linie < kGridSize && coloana >= 0 && coloana < kGridSize;
@@ -68,8 +93,9 @@ public:
     PieceSet pieseAlbe;
     PieceSet pieseNegre;
 
-private:
-    PieceSet& setOf(const Piesa& piece);
+    // The set of the colour's pieces: pieseAlbe for White, pieseNegre for Black.
+    [[nodiscard]] PieceSet& setOf(int colour);
 
+private:
     std::vector<std::unique_ptr<Piesa>> pieces_;
 };

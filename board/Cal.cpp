@@ -3,15 +3,15 @@
 #include <array>
 #include <cstdlib>
 
+#include "board/Attacks.h"
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
-#include "board/Rays.h"
 
 namespace {
 
 // The squares a knight's jumps reach from each square (a1 first, ..., h8), in the order of
-// rays::kKnightJumps, which is the knight's candidate order; the jumps that leave the board are
-// left out.
+// attacks::kKnightJumps, which is the knight's candidate order; the jumps that leave the board
+// are left out.
 struct Jumps {
     std::array<Position, 8> squares{};
     std::size_t count = 0;
@@ -19,7 +19,7 @@ struct Jumps {
 
 constexpr Jumps jumpsFrom(Position from) {
     Jumps jumps;
-    for (const rays::Step jump : rays::kKnightJumps) {
+    for (const attacks::Step jump : attacks::kKnightJumps) {
         const Position to(from.linie + jump.linie, from.coloana + jump.coloana);
         if (to.chessOK())
             jumps.squares[jumps.count++] = to;
@@ -39,8 +39,7 @@ constexpr std::array<Jumps, 64> kJumps = [] {
 MoveList Cal::genMoves(Board& b, const LegalityFilter& filter) {
     const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
-    // Looked up for a knight on the board; worked out for one anywhere else.
-    const Jumps jumps = p.chessOK() ? kJumps[static_cast<std::size_t>(p.index())] : jumpsFrom(p);
+    const Jumps& jumps = kJumps[static_cast<std::size_t>(p.index())];
     for (std::size_t i = 0; i < jumps.count; ++i) {
         const Position to = jumps.squares[i];
         // canMoveTo for a knight's step: the target not held by the knight's own colour.

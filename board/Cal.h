@@ -5,11 +5,8 @@
 // The knight.
 class Cal final : public Piesa {
 public:
-    static constexpr char kLetter = 'N';
+    Cal(Position p, int color) : Piesa(p, color, PieceKind::Knight) {}
 
-    Cal(Position p, int color) : Piesa(p, color, kLetter) {}
-
-    [[nodiscard]] int hashCode() const override { return kLetter; }
     using Piesa::genMoves;
     [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;

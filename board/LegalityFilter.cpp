@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdlib>
 
+#include "board/Attacks.h"
 #include "board/Board.h"
 #include "board/Piesa.h"
-#include "board/Rays.h"
 #include "board/Rules.h"
 
 namespace {
+
+using attacks::Bitboard;
 
 // The trial move as the plain filter makes it, with the king that `kingAfter` names tested while
 // the move stands. The piece on the target is lifted off the grid only (it keeps its square and
@@ -34,110 +37,98 @@ const Piesa* ifOnGrid(const Piesa* king, const Board& b) {
     return onGrid ? king : nullptr;
 }
 
-}  // namespace
-
-LegalityFilter::LegalityFilter(const Board& b, int colour) : colour_(colour) {
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            const Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr || piece->kind() != 'K' || piece->Color != colour)
-                continue;
-            if (king_ != nullptr) {
-                severalKings_ = true;
-                break;
-            }
-            king_ = piece;
-        }
-    }
-    if (king_ != nullptr && !severalKings_)
-        lookOutFromKing(b);
+// The filter watches a single king: no board of the engine has two of one colour.
+[[maybe_unused]] bool atMostOneKing(const Board& b, int colour) {
+    int kings = 0;
+    b.forEachPiece([&](const Piesa& piece) {
+        kings += piece.kind() == PieceKind::King && piece.Color == colour ? 1 : 0;
+    });
+    return kings <= 1;
 }
 
-LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing)
-    : colour_(colour), king_(ifOnGrid(onlyKing, b)) {
+}  // namespace
+
+LegalityFilter::LegalityFilter(const Board& b, int colour)
+    : colour_(colour), king_(Rules::getKing(b, colour)) {
+    assert(isColour(colour) && atMostOneKing(b, colour));
     if (king_ != nullptr)
         lookOutFromKing(b);
 }
 
-LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* onlyKing,
-                               const PieceSquares& squares)
-    : colour_(colour), king_(ifOnGrid(onlyKing, b)) {
-    if (squares.twoColours() && (colour == 1 || colour == -1))
-        squares_ = &squares;
-    if (king_ == nullptr)
-        return;
-    if (squares_ != nullptr)
+LegalityFilter::LegalityFilter(const Board& b, int colour, const Piesa* king,
+                               const Bitboards& pieces)
+    : colour_(colour), bitboards_(&pieces), king_(ifOnGrid(king, b)) {
+    assert(isColour(colour) && atMostOneKing(b, colour));
+    if (king_ != nullptr)
         lookUpFromKing(b);
-    else
-        lookOutFromKing(b);
 }
 
 // The same look as Rules::isInCheck, which also notes, where the first piece on a line is the
 // side's own, whether an enemy sliding along that line comes next.
 void LegalityFilter::lookOutFromKing(const Board& b) {
     const Position kingSquare = king_->p;
-    for (std::size_t direction = 0; direction < rays::kLines.size(); ++direction) {
-        const rays::Step step = rays::kLines[direction];
+    for (std::size_t direction = 0; direction < attacks::kLines.size(); ++direction) {
+        const attacks::Step step = attacks::kLines[direction];
         int distance = 0;
-        const Piesa* first = rays::firstPiece(b, kingSquare, direction, distance);
+        const Piesa* first = attacks::firstPiece(b, kingSquare, direction, distance);
         if (first == nullptr)
             continue;
         if (first->Color != colour_) {
-            inCheck_ = inCheck_ || rays::reachesAlong(*first, step, distance, true);
+            inCheck_ = inCheck_ || attacks::reachesAlong(*first, step, distance, true);
             continue;
         }
         int pinnerDistance = 0;
         const Piesa* behind =
-            rays::firstPiece(b, kingSquare, direction, pinnerDistance, distance + 1);
+            attacks::firstPiece(b, kingSquare, direction, pinnerDistance, distance + 1);
         if (behind != nullptr && behind->Color != colour_ &&
-            rays::slidesAlong(behind->kind(), step)) {
+            attacks::slidesAlong(behind->kind(), step)) {
             pins_[static_cast<std::size_t>(pinCount_++)] =
                 Pin{first, step.linie, step.coloana, pinnerDistance};
         }
     }
-    inCheck_ = inCheck_ || rays::knightReaches(b, kingSquare, colour_, king_);
+    inCheck_ = inCheck_ || attacks::knightReaches(b, kingSquare, colour_, king_);
 }
 
 // Check: some enemy piece reaches the king's square. Pin: exactly one piece stands between the
 // king and an enemy piece sliding along their common line, and it is the side's own.
 void LegalityFilter::lookUpFromKing(const Board& b) {
     const Position kingSquare = king_->p;
-    const PieceSquares::Squares occupied = squares_->occupied();
-    inCheck_ = squares_->attacked(kingSquare, -colour_, occupied);
+    const Bitboard occupied = bitboards_->occupied();
+    inCheck_ = attacks::attackedOnBitboards(*bitboards_, kingSquare, -colour_, occupied);
     if (inCheck_)
         return;  // every move is then tested on its own, pins or not
-    const PieceSquares::Squares own = squares_->ofColour(colour_);
-    for (PieceSquares::Squares sliders = squares_->slidersAimingAt(kingSquare, -colour_);
+    const Bitboard own = bitboards_->ofColour(colour_);
+    for (Bitboard sliders = attacks::slidersAimingAt(*bitboards_, kingSquare, -colour_);
          sliders != 0; sliders &= sliders - 1) {
-        const Position pinner = PieceSquares::squareOf(std::countr_zero(sliders));
-        const PieceSquares::Squares shield = PieceSquares::between(kingSquare, pinner) & occupied;
+        const Position pinner = Position::fromIndex(std::countr_zero(sliders));
+        const Bitboard shield = attacks::between(kingSquare, pinner) & occupied;
         if (shield == 0 || (shield & (shield - 1)) != 0 || (shield & own) == 0)
             continue;
-        const Position shieldSquare = PieceSquares::squareOf(std::countr_zero(shield));
-        const int dl = pinner.linie - kingSquare.linie;
-        const int dc = pinner.coloana - kingSquare.coloana;
+        const Position shieldSquare = Position::fromIndex(std::countr_zero(shield));
+        const attacks::Step step = attacks::stepTowards(kingSquare, pinner);
+        const int distance = std::max(std::abs(pinner.linie - kingSquare.linie),
+                                      std::abs(pinner.coloana - kingSquare.coloana));
         pins_[static_cast<std::size_t>(pinCount_++)] =
-            Pin{b.placa_piese[shieldSquare.linie][shieldSquare.coloana], (dl > 0) - (dl < 0),
-                (dc > 0) - (dc < 0), std::max(std::abs(dl), std::abs(dc))};
+            Pin{b.placa_piese[shieldSquare.linie][shieldSquare.coloana], step.linie, step.coloana,
+                distance};
     }
 }
 
 bool LegalityFilter::kingAttackedAfter(const Piesa& mover, Position to) const {
     // The mover leaves its square and stands on `to`; a piece it captures there attacks nothing.
-    const PieceSquares::Squares landing = PieceSquares::bitOf(to);
-    const PieceSquares::Squares occupied =
-        (squares_->occupied() & ~PieceSquares::bitOf(mover.p)) | landing;
+    const Bitboard landing = attacks::bitOf(to);
+    const Bitboard occupied = (bitboards_->occupied() & ~attacks::bitOf(mover.p)) | landing;
     const Position kingSquare = &mover == king_ ? to : king_->p;
-    return squares_->attacked(kingSquare, -colour_, occupied, landing);
+    return attacks::attackedOnBitboards(*bitboards_, kingSquare, -colour_, occupied, landing);
 }
 
 LegalityFilter::ForPiece LegalityFilter::forPiece(Piesa& mover) const {
     if (king_ == nullptr)
         return {mover, *this, ForPiece::Test::None};
-    if (squares_ != nullptr && (inCheck_ || mover.kind() == 'K'))
-        return {mover, *this, ForPiece::Test::LookUpSquares};
-    if (inCheck_ || severalKings_ || mover.kind() == 'K') {
-        return {mover, *this, ForPiece::Test::TrialMove};
+    if (inCheck_ || mover.kind() == PieceKind::King) {
+        return {
+            mover, *this,
+            bitboards_ != nullptr ? ForPiece::Test::LookUpBitboards : ForPiece::Test::TrialMove};
     }
     // With the king not in check, only a line from the king through the mover's square can
     // open, and only a pinned piece can open one.
@@ -168,34 +159,26 @@ bool LegalityFilter::ForPiece::allowsAfterTest(Position to, Board& b) const {
         }
         case Test::TrialMove:
             return !filter_.kingAttackedAfterTrial(mover_, to, b);
-        case Test::LookUpSquares:
+        case Test::LookUpBitboards:
             return !filter_.kingAttackedAfter(mover_, to);
     }
     return false;
 }
 
-const Piesa* LegalityFilter::kingAfterMoving(const Piesa& mover, const Board& b) const {
-    if (mover.kind() != 'K')
-        return king_;
-    // A king that moves is found on its new square, unless another king of its colour comes
-    // first in the scan.
-    return severalKings_ ? Rules::getKing(b, colour_) : &mover;
-}
-
 bool LegalityFilter::kingAttackedAfterTrial(Piesa& mover, Position to, Board& b) const {
-    if (mover.kind() == 'K' && !severalKings_) {
+    if (mover.kind() == PieceKind::King) {
         // The king is the one tested, on its new square: only the grid matters to the test,
         // so the trial needs no more than the two cells.
         Piesa* captured = b.cell(to);
         const Position origin = mover.p;
         b.cell(to) = &mover;
         b.cell(origin) = nullptr;
-        const bool attacked = rays::attacked(b, to, mover.Color);
+        const bool attacked = attacks::attackedOnGrid(b, to, mover.Color);
         b.cell(origin) = &mover;
         b.cell(to) = captured;
         return attacked;
     }
-    return attackedAfterTrial(mover, to, b, [&] { return kingAfterMoving(mover, b); });
+    return attackedAfterTrial(mover, to, b, [this] { return king_; });
 }
 
 bool LegalityFilter::exposesKingByTrial(Piesa& mover, Position to, Board& b) {

@@ -2,18 +2,13 @@
 
 #include <array>
 
+#include "board/Attacks.h"
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
-#include "board/Lines.h"
 
 namespace {
 
-struct Step {
-    int linie;
-    int coloana;
-};
-
-constexpr std::array<Step, 4> kRays{{{+1, +1}, {-1, -1}, {-1, +1}, {+1, -1}}};
+constexpr std::array<attacks::Step, 4> kRays{{{+1, +1}, {-1, -1}, {-1, +1}, {+1, -1}}};
 
 }  // namespace
 
@@ -21,7 +16,7 @@ MoveList Nebun::genMoves(Board& b, const LegalityFilter& filter) {
     const LegalityFilter::ForPiece legal = filter.forPiece(*this);
     MoveList moves;
     const Position from = p;
-    for (const Step ray : kRays) {
+    for (const attacks::Step ray : kRays) {
         // The ray ends at the first square the diagonal rule refuses: off the board, held by
         // the bishop's colour, or behind a piece. A square refused by the legality filter does
         // not end it: a farther square may still block a check.
@@ -40,5 +35,5 @@ MoveList Nebun::genMoves(Board& b, const LegalityFilter& filter) {
 }
 
 bool Nebun::canMoveTo(Position to, const Board& b) const {
-    return diagonalRule(*this, to, b);
+    return attacks::diagonalRule(*this, to, b);
 }

@@ -7,11 +7,8 @@
 // its geometry refuses.
 class Nebun final : public Piesa {
 public:
-    static constexpr char kLetter = 'B';
+    Nebun(Position p, int color) : Piesa(p, color, PieceKind::Bishop) {}
 
-    Nebun(Position p, int color) : Piesa(p, color, kLetter) {}
-
-    [[nodiscard]] int hashCode() const override { return kLetter; }
     using Piesa::genMoves;
     [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;

@@ -35,7 +35,7 @@ void Piesa::respawn(Position pos, Board& b) {
         return;
     p = pos;
     b.cell(pos) = this;
-    (Color == 1 ? b.pieseAlbe : b.pieseNegre).insert(this);
+    b.setOf(Color).insert(this);
 }
 
 MoveList Piesa::genMoves(Board& b) {

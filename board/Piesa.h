@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "board/MoveList.h"
+#include "board/PieceKind.h"
 #include "board/Position.h"
 
 class Board;
 class LegalityFilter;
 
-// A piece: its square and its colour (1 White, -1 Black), and what each kind provides: its
-// kind letter, its reach by its own geometry, and its legal destinations. Pieces are identity
+// A piece: its square, its colour (1 White, -1 Black) and its kind, and what each kind
+// provides: its reach by its own geometry and its legal destinations. Pieces are identity
 // objects: two pieces are equal only when they are the same object.
 class Piesa {
 public:
@@ -17,22 +18,23 @@ public:
     Piesa(const Piesa&) = delete;
     Piesa& operator=(const Piesa&) = delete;
 
-    // The kind letter: 'K', 'Q', 'R', 'B', 'N', or 'p' for a pawn.
-    [[nodiscard]] virtual int hashCode() const = 0;
+    // The kind letter: 'K', 'Q', 'R', 'B', 'N', or 'p' for a pawn. The engine's own code asks
+    // kind() instead.
+    [[nodiscard]] virtual int hashCode() const { return letterOf(kind_); }
     // The legal destinations in the kind's fixed order: each passes the kind's own test and
-    // leaves the own king unattacked. The board is as before when the call returns.
+    // leaves the own king unattacked. The piece stands on the board; the board is as before when
+    // the call returns.
     [[nodiscard]] virtual MoveList genMoves(Board& b);
     // The same, with the legality filter of the piece's colour already set up for this board:
     // the search sets it up once per node for all the pieces it asks.
     [[nodiscard]] virtual MoveList genMoves(Board& b, const LegalityFilter& filter) = 0;
     // Whether the kind's geometry lets the piece go to the square on the current grid: the
     // square on the board, empty or held by the other colour, the path clear. Check is never
-    // considered; the same test serves as the attack test.
+    // considered (a pseudo-legal move); the same test serves as the attack test.
     [[nodiscard]] virtual bool canMoveTo(Position to, const Board& b) const = 0;
 
-    // The kind letter, always the same as hashCode(), read without a virtual call in the
-    // engine's inner loops.
-    [[nodiscard]] char kind() const { return kind_; }
+    // The piece's kind, read without a virtual call.
+    [[nodiscard]] PieceKind kind() const { return kind_; }
 
     // A new piece from a kind letter: 'B' bishop, 'N' and also 'K' knight, 'Q' queen,
     // 'R' rook; nullptr for any other letter. Places nothing on a board.
@@ -52,8 +54,8 @@ public:
     const int Color;
 
 protected:
-    Piesa(Position p, int color, char kind) : p(p), Color(color), kind_(kind) {}
+    Piesa(Position p, int color, PieceKind kind) : p(p), Color(color), kind_(kind) {}
 
 private:
-    char kind_;
+    PieceKind kind_;
 };

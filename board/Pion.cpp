@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/Board.h"
+#include "board/Colour.h"
 #include "board/LegalityFilter.h"
 
 MoveList Pion::genMoves(Board& b, const LegalityFilter& filter) {
@@ -27,9 +28,8 @@ MoveList Pion::genMoves(Board& b, const LegalityFilter& filter) {
     const Position push(ahead, p.coloana);
     if (legal.allows(push, b))
         moves.push_back(push);
-    const int startLinie = forward == 1 ? 2 : 7;
     const Position doublePush(ahead + forward, p.coloana);
-    if (p.linie == startLinie && doublePush.chessOK() &&
+    if (p.linie == pawnStartRank(Color) &&
         b.placa_piese[doublePush.linie][doublePush.coloana] == nullptr &&
         legal.allows(doublePush, b)) {
         moves.push_back(doublePush);
@@ -50,7 +50,6 @@ bool Pion::canMoveTo(Position to, const Board& b) const {
         return false;
     if (to.linie == p.linie + forward)
         return true;
-    const int startLinie = forward == 1 ? 2 : 7;
-    return p.linie == startLinie && to.linie == p.linie + 2 * forward &&
+    return p.linie == pawnStartRank(Color) && to.linie == p.linie + 2 * forward &&
            b.placa_piese[p.linie + forward][p.coloana] == nullptr;
 }

@@ -7,11 +7,8 @@
 // reader promote through the board.
 class Pion final : public Piesa {
 public:
-    static constexpr char kLetter = 'p';
+    Pion(Position p, int color) : Piesa(p, color, PieceKind::Pawn) {}
 
-    Pion(Position p, int color) : Piesa(p, color, kLetter) {}
-
-    [[nodiscard]] int hashCode() const override { return kLetter; }
     using Piesa::genMoves;
     [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;

@@ -53,7 +53,7 @@ bool Rege::bigCastling(Board& b) {
 bool Rege::castle(Board& b, int kingStep, int rookDistance) {
     const Position from = p;
     Piesa* rook = b.getPieceOnCoord(from.linie, from.coloana + rookDistance);
-    if (rook == nullptr || rook->hashCode() != 'R')
+    if (rook == nullptr || rook->kind() != PieceKind::Rook)
         return false;
     const int direction = kingStep > 0 ? 1 : -1;
     // The king moves first; either move may do nothing when its square holds a piece of

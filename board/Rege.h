@@ -6,11 +6,8 @@
 // carries it out through smallCastling and bigCastling.
 class Rege final : public Piesa {
 public:
-    static constexpr char kLetter = 'K';
+    Rege(Position p, int color) : Piesa(p, color, PieceKind::King) {}
 
-    Rege(Position p, int color) : Piesa(p, color, kLetter) {}
-
-    [[nodiscard]] int hashCode() const override { return kLetter; }
     using Piesa::genMoves;
     [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;

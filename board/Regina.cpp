@@ -2,21 +2,15 @@
 
 #include <array>
 
+#include "board/Attacks.h"
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
-#include "board/Lines.h"
-#include "board/Rays.h"
 
 namespace {
 
-struct Step {
-    int linie;
-    int coloana;
-};
-
 // The directions of each ring: the rank step from 0, +1, -1 in the outer place and the file step
 // in the inner.
-constexpr std::array<Step, 8> kDirections{
+constexpr std::array<attacks::Step, 8> kDirections{
     {{0, +1}, {0, -1}, {+1, 0}, {+1, +1}, {+1, -1}, {-1, 0}, {-1, +1}, {-1, -1}}};
 // The ring at whose end the list holds more than this many squares is the last one walked.
 constexpr std::size_t kRingCutOff = 5;
@@ -31,7 +25,7 @@ MoveList Regina::genMoves(Board& b, const LegalityFilter& filter) {
     const Position from = p;
     std::array<int, kDirections.size()> lastRing{};
     for (std::size_t i = 0; i < kDirections.size(); ++i)
-        lastRing[i] = rays::stepsToEdge(from, kDirections[i].linie, kDirections[i].coloana);
+        lastRing[i] = attacks::stepsToEdge(from, kDirections[i].linie, kDirections[i].coloana);
     MoveList moves;
     for (int distance = 1; distance <= 8; ++distance) {
         for (std::size_t i = 0; i < kDirections.size(); ++i) {
@@ -58,9 +52,9 @@ bool Regina::canMoveTo(Position to, const Board& b) const {
 }
 
 bool Regina::canMoveToRook(Position to, const Board& b) const {
-    return lineRule(*this, to, b);
+    return attacks::lineRule(*this, to, b);
 }
 
 bool Regina::canMoveToBish(Position to, const Board& b) const {
-    return diagonalRule(*this, to, b);
+    return attacks::diagonalRule(*this, to, b);
 }

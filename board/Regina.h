@@ -7,11 +7,8 @@
 // squares, so the search never sees its farther moves once it has six.
 class Regina final : public Piesa {
 public:
-    static constexpr char kLetter = 'Q';
+    Regina(Position p, int color) : Piesa(p, color, PieceKind::Queen) {}
 
-    Regina(Position p, int color) : Piesa(p, color, kLetter) {}
-
-    [[nodiscard]] int hashCode() const override { return kLetter; }
     using Piesa::genMoves;
     [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;

@@ -1,19 +1,13 @@
 #include "board/Rules.h"
 
+#include "board/Attacks.h"
 #include "board/Board.h"
 #include "board/Piesa.h"
-#include "board/Rays.h"
 
 Piesa* Rules::getKing(const Board& b, int colour) {
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece != nullptr && piece->kind() == 'K' && piece->Color == colour) {
-                return piece;
-            }
-        }
-    }
-    return nullptr;
+    return b.firstPiece([colour](const Piesa& piece) {
+        return piece.kind() == PieceKind::King && piece.Color == colour;
+    });
 }
 
 // Rather than asking every piece of the other colour whether it reaches the king, look outward
@@ -22,5 +16,5 @@ Piesa* Rules::getKing(const Board& b, int colour) {
 bool Rules::isInCheck(const Board& b, const Piesa* king) {
     if (king == nullptr || !king->p.chessOK())
         return false;
-    return rays::attacked(b, king->p, king->Color);
+    return attacks::attackedOnGrid(b, king->p, king->Color);
 }

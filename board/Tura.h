@@ -6,11 +6,8 @@
 // (rank 1 to 8), then its whole rank (file a to h).
 class Tura final : public Piesa {
 public:
-    static constexpr char kLetter = 'R';
+    Tura(Position p, int color) : Piesa(p, color, PieceKind::Rook) {}
 
-    Tura(Position p, int color) : Piesa(p, color, kLetter) {}
-
-    [[nodiscard]] int hashCode() const override { return kLetter; }
     using Piesa::genMoves;
     [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
     [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;

@@ -8,11 +8,12 @@
 #include <random>
 
 #include "board/Board.h"
+#include "board/Colour.h"
 #include "board/LegalityFilter.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "game/Game.h"
-#include "search/Evaluators.h"
+#include "search/Evaluation.h"
 #include "search/MoveMaker.h"
 
 namespace {
@@ -25,9 +26,10 @@ constexpr int negate(int score) {
     return score == INT_MIN ? INT_MAX : -score;
 }
 
-// One destination tried by a node: the null-window search of the reply, then, if that raised
-// the score without reaching beta, the search again with the full window. `reply(alpha, beta)`
-// searches the reply as one call of negaMax. Returns true on a cut-off.
+// One destination tried by a node, as in a principal variation search: the null-window search
+// of the reply, then, if that raised the score without reaching beta, the search again with the
+// full window. `reply(alpha, beta)` searches the reply as one call of negaMax. Returns true on a
+// cut-off.
 template <typename Reply>
 bool tryDestination(Reply reply, int& score, int& bound, int beta) {
     score = std::max(score, negate(reply(negate(bound), negate(score))));
@@ -42,34 +44,12 @@ bool tryDestination(Reply reply, int& score, int& bound, int beta) {
     return false;
 }
 
-// The king of a side, or that it has several: no move of the search makes a king, so the
-// kings found at the start are all there will be (some may be captured along the way).
-struct SideKings {
-    const Piesa* only = nullptr;
-    bool several = false;
-
-    SideKings(const Board& b, int colour) {
-        for (const auto& row : b.placa_piese) {
-            for (const Piesa* piece : row) {
-                if (piece == nullptr || piece->kind() != 'K' || piece->Color != colour)
-                    continue;
-                several = several || only != nullptr;
-                only = piece;
-            }
-        }
-    }
-
-    [[nodiscard]] LegalityFilter filter(const Board& b, int colour,
-                                        const PieceSquares& squares) const {
-        return several ? LegalityFilter(b, colour) : LegalityFilter(b, colour, only, squares);
-    }
-};
-
-// Calls visit(piece) for every piece of the colour in the order of a scan of the grid (a1, b1,
-// ..., h8), until visit returns true.
+// Calls visit(piece) for every piece of the colour in the order of Board::forEachPiece (a1, b1,
+// ..., h8), read from the colour's bitboard lowest bit first, until visit returns true.
 template <typename Visit>
 void forEachPieceOf(int colour, const MoveMaker& moves, const Board& b, Visit visit) {
-    for (std::uint64_t squares = moves.squaresOf(colour); squares != 0; squares &= squares - 1) {
+    for (std::uint64_t squares = moves.bitboards().ofColour(colour); squares != 0;
+         squares &= squares - 1) {
         const Position square = Position::fromIndex(std::countr_zero(squares));
         if (visit(*b.placa_piese[square.linie][square.coloana]))
             return;
@@ -78,15 +58,18 @@ void forEachPieceOf(int colour, const MoveMaker& moves, const Board& b, Visit vi
 
 class Searcher {
 public:
-    explicit Searcher(Board& b) : b_(b), moves_(b), whiteKings_(b, 1), blackKings_(b, -1) {}
+    // No move of the search makes a king, so the kings found at the start are all there will be
+    // (either may be captured along the way).
+    explicit Searcher(Board& b)
+        : b_(b),
+          moves_(b),
+          whiteKing_(Rules::getKing(b, kWhite)),
+          blackKing_(Rules::getKing(b, kBlack)) {}
 
     // The legality filter of a side for the board as it stands.
     [[nodiscard]] LegalityFilter filter(int colour) const {
-        if (colour == 1)
-            return whiteKings_.filter(b_, colour, moves_.pieceSquares());
-        if (colour == -1)
-            return blackKings_.filter(b_, colour, moves_.pieceSquares());
-        return LegalityFilter(b_, colour);
+        return LegalityFilter(b_, colour, colour == kWhite ? whiteKing_ : blackKing_,
+                              moves_.bitboards());
     }
 
     int negaMax(int depth, int colour, int alpha, int beta) {
@@ -123,8 +106,8 @@ public:
 
 private:
     // The rest of a node at depth 1, whose replies are leaves: each reply's score is the
-    // evaluation after the move, foretold without making the move, and each still counts as one
-    // call of negaMax.
+    // evaluation after the move, foretold without making the move, and each counts as the one
+    // call of negaMax the plain form makes for it (see Negamax.h).
     int lastPlyNode(int colour, int alpha, int beta) {
         int score = alpha;
         int bound = beta;
@@ -176,8 +159,8 @@ private:
 
     Board& b_;
     MoveMaker moves_;
-    SideKings whiteKings_;
-    SideKings blackKings_;
+    const Piesa* whiteKing_;
+    const Piesa* blackKing_;
     std::uint64_t nodes_ = 0;
 };
 
@@ -232,14 +215,16 @@ int Negamax::negaMax(Board& b, int depth, int colour, int alpha, int beta) {
 }
 
 MoveList& Negamax::BubbleSort(const Piesa& piece, MoveList& moves, const Board& b) {
-    // Nothing moves during the sort, so each destination's key is read once, not at every
+    // Most-valuable-victim ordering: the key of a destination is the material value of the
+    // piece it captures. Nothing moves during the sort, so each key is read once, not at every
     // comparison; the keys travel with their destinations.
     std::array<int, MoveList::kCapacity> keys;  // only the first moves.size() are set and read
     bool anyCapture = false;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const Position to = moves[i];
         const Piesa* target = to.chessOK() ? b.placa_piese[to.linie][to.coloana] : nullptr;
-        keys[i] = target != nullptr && target->Color != piece.Color ? pieceEval(*target) : 0;
+        keys[i] =
+            target != nullptr && target->Color != piece.Color ? materialOf(target->kind()) : 0;
         anyCapture = anyCapture || keys[i] != 0;
     }
     // Keys that are all equal (no capture, the usual case) exchange nothing.
@@ -258,71 +243,4 @@ MoveList& Negamax::BubbleSort(const Piesa& piece, MoveList& moves, const Board& 
             break;
     }
     return moves;
-}
-
-int Negamax::evaluate(const Board& b, int colour) {
-    int sum = 0;
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            const Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr)
-                continue;
-            const int letter = piece->hashCode();
-            const int value = materialValue(static_cast<char>(letter)) +
-                              evalPos(static_cast<char>(letter), piece->Color, linie, coloana);
-            sum += piece->Color == colour ? value : -value;
-        }
-    }
-    return sum;
-}
-
-int Negamax::evalPos(char letter, int colour, int linie, int coloana) {
-    const bool white = colour == 1;
-    const Evaluators::Table* table = nullptr;
-    switch (letter) {
-        case 'p':
-            table = white ? &Evaluators::pawnW : &Evaluators::pawnB;
-            break;
-        case 'N':
-            table = white ? &Evaluators::knightW : &Evaluators::knightB;
-            break;
-        case 'B':
-            table = white ? &Evaluators::bishopW : &Evaluators::bishopB;
-            break;
-        case 'R':
-            table = white ? &Evaluators::rookW : &Evaluators::rookB;
-            break;
-        case 'Q':
-            table = &Evaluators::queen;
-            break;
-        case 'K':
-            table = white ? &Evaluators::kingW : &Evaluators::kingB;
-            break;
-        default:
-            return 0;
-    }
-    return (*table)[linie - 1][coloana - 1];
-}
-
-int Negamax::pieceEval(const Piesa& piece) {
-    return materialValue(piece.kind());
-}
-
-int Negamax::materialValue(char letter) {
-    switch (letter) {
-        case 'p':
-            return 100;
-        case 'N':
-            return 320;
-        case 'B':
-            return 325;
-        case 'R':
-            return 500;
-        case 'Q':
-            return 975;
-        case 'K':
-            return 20000;
-        default:
-            return 0;
-    }
 }

@@ -10,8 +10,14 @@
 class Board;
 class Piesa;
 
-// What a search walked, for tests and the benchmark: the calls of negaMax, and each root move
-// with its score in the order tried.
+// What a search walked, for tests and the benchmark: the nodes, and each root move with its
+// score in the order tried.
+//
+// A node is one call of negaMax: a position searched with one window, a leaf (depth 0) included;
+// a re-search with a wider window is another call. The position after each root move is a node,
+// the root is not. At depth 1 the search makes no moves for the leaves: it foretells their
+// evaluations (MoveMaker::Forecast) and counts one node for each call it spares, so that the
+// count is the plain form's (tests/support/ReferenceSearch).
 struct SearchReport {
     std::uint64_t nodes = 0;
     std::vector<int> rootScores;
@@ -29,9 +35,10 @@ struct SearchOptions {
     SearchReport* report = nullptr;
 };
 
-// The engine's search and static evaluation: a fixed-depth null-window negamax over the
-// pieces' move lists, captures of the most valuable pieces tried first, equal root moves
-// decided by a coin toss.
+// The engine's search and static evaluation (the latter in Evaluation.cpp): a fixed-depth
+// negamax over the pieces' legal moves, each reply searched with a null window first and again
+// with the full window only when it raises the score (as in a principal variation search),
+// captures ordered most valuable victim first, equal root moves decided by a coin toss.
 class Negamax {
 public:
     Negamax() = delete;
@@ -46,8 +53,8 @@ public:
     // The score of the board for the side `colour` to move, searched `depth` plies deep with
     // the window (alpha, beta).
     [[nodiscard]] static int negaMax(Board& b, int depth, int colour, int alpha, int beta);
-    // Orders the destinations so that captures of the most valuable pieces come first; equal
-    // keys keep their order. Returns the same list.
+    // Orders the destinations so that captures of the most valuable pieces come first (most
+    // valuable victim); equal keys keep their order. Returns the same list.
     static MoveList& BubbleSort(const Piesa& piece, MoveList& moves, const Board& b);
 
     // Material and piece-square value of every piece, positive for `colour`'s pieces.

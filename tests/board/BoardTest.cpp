@@ -311,14 +311,4 @@ TEST(BoardLookupTest, MoveOutsideTheGridChangesNothing) {
     EXPECT_EQ(BoardSnapshot::of(b), before);
 }
 
-TEST(BoardLookupTest, TakeAndPromoteOfAPieceOutsideTheGridTouchNoCell) {
-    Board b;
-    setUpPieces(b, "w Ke1 b Ke8");
-    const BoardSnapshot before = BoardSnapshot::of(b);
-    const auto stray = Piesa::createPiece(Position(12, -3), 1, 'R');
-    b.take(*stray);
-    EXPECT_EQ(b.promote(*stray, 1, 'Q'), nullptr);
-    EXPECT_EQ(BoardSnapshot::of(b), before);
-}
-
 }  // namespace

@@ -16,19 +16,14 @@
 namespace {
 
 void expectScoresOfBoard(const MoveMaker& maker, const Board& b) {
-    for (const int colour : {1, -1, 0}) {
+    for (const int colour : {1, -1}) {
         EXPECT_EQ(maker.evaluation(colour), Negamax::evaluate(b, colour)) << "colour " << colour;
     }
 }
 
 std::vector<Piesa*> piecesOnGrid(const Board& b) {
     std::vector<Piesa*> pieces;
-    for (const auto& row : b.placa_piese) {
-        for (Piesa* piece : row) {
-            if (piece != nullptr)
-                pieces.push_back(piece);
-        }
-    }
+    b.forEachPiece([&](Piesa& piece) { pieces.push_back(&piece); });
     return pieces;
 }
 

@@ -1,17 +1,17 @@
 // The engine's move lists, legality filter and check test against their plain form
 // (ReferenceRules) on thousands of boards: boards reached by random play from the initial
 // position (promoted queens among them) and boards of random pieces (kings in check, pinned
-// pieces, no king or two kings of a colour).
+// pieces, sides without a king).
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <random>
 #include <string>
 
+#include "board/Attacks.h"
+#include "board/Bitboards.h"
 #include "board/Board.h"
 #include "board/LegalityFilter.h"
-#include "board/PieceSquares.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "tests/support/BoardFixture.h"
@@ -33,20 +33,8 @@ struct Coverage {
     int kingInCheck = 0;
     int pinnedPiece = 0;  // a piece refused a destination while its king was not in check
     int noKing = 0;
-    int twoKings = 0;
     int promotedQueen = 0;
 };
-
-int kingCount(const Board& b, int colour) {
-    int count = 0;
-    for (const auto& row : b.placa_piese) {
-        for (const Piesa* piece : row) {
-            if (piece != nullptr && piece->hashCode() == 'K' && piece->Color == colour)
-                ++count;
-        }
-    }
-    return count;
-}
 
 // Every target the generators could offer a piece: on the board, empty or held by the other
 // colour.
@@ -55,25 +43,24 @@ bool offerable(const Piesa& piece, Position to, const Board& b) {
     return occupant == nullptr || occupant->Color != piece.Color;
 }
 
-// The filter as the search sets it up, from the squares of the pieces and the side's only king
-// (or none), for every piece of the side and every target it could be offered.
-void compareFilterFromSquares(Board& b, int colour) {
-    if (kingCount(b, colour) > 1)
-        return;  // the search uses the squares only for a side with at most one king
-    const PieceSquares squares(b);
-    const LegalityFilter filter(b, colour, Rules::getKing(b, colour), squares);
+// The filter as the search sets it up, from the bitboards of the pieces and the side's king (or
+// none), for every piece of the side and every target it could be offered.
+void compareFilterFromBitboards(Board& b, int colour) {
+    const Bitboards bitboards(b);
+    const LegalityFilter filter(b, colour, Rules::getKing(b, colour), bitboards);
     for (int linie = 1; linie <= 8; ++linie) {
         for (int coloana = 1; coloana <= 8; ++coloana) {
             Piesa* piece = b.placa_piese[linie][coloana];
             if (piece == nullptr)
                 continue;
-            EXPECT_EQ(squares.attacked(piece->p, -piece->Color, squares.occupied()),
+            EXPECT_EQ(attacks::attackedOnBitboards(bitboards, piece->p, -piece->Color,
+                                                   bitboards.occupied()),
                       ReferenceRules::isInCheck(b, piece))
                 << "attack look-up on " << describe(*piece);
             if (piece->Color != colour)
                 continue;
             EXPECT_EQ(piece->genMoves(b, filter), ReferenceRules::genMoves(*piece, b))
-                << "move list from squares, " << describe(*piece);
+                << "move list from bitboards, " << describe(*piece);
             const LegalityFilter::ForPiece legal = filter.forPiece(*piece);
             for (int l = 1; l <= 8; ++l) {
                 for (int c = 1; c <= 8; ++c) {
@@ -81,7 +68,7 @@ void compareFilterFromSquares(Board& b, int colour) {
                     if (offerable(*piece, to, b)) {
                         EXPECT_EQ(legal.allows(to, b),
                                   !ReferenceRules::possibleCheck(*piece, to, b))
-                            << "filter from squares, " << describe(*piece) << " to " << l << ","
+                            << "filter from bitboards, " << describe(*piece) << " to " << l << ","
                             << c;
                     }
                 }
@@ -99,8 +86,7 @@ void compareBoard(Board& b, Coverage& coverage) {
         EXPECT_EQ(Rules::isInCheck(b, king), inCheck) << "check test, colour " << colour;
         coverage.kingInCheck += inCheck ? 1 : 0;
         coverage.noKing += king == nullptr ? 1 : 0;
-        coverage.twoKings += kingCount(b, colour) > 1 ? 1 : 0;
-        compareFilterFromSquares(b, colour);
+        compareFilterFromBitboards(b, colour);
     }
     for (int linie = 1; linie <= 8; ++linie) {
         for (int coloana = 1; coloana <= 8; ++coloana) {
@@ -130,7 +116,7 @@ void compareBoard(Board& b, Coverage& coverage) {
                 }
             }
             const bool kingInCheck = ReferenceRules::isInCheck(b, Rules::getKing(b, piece->Color));
-            if (refused && !kingInCheck && piece->hashCode() != 'K')
+            if (refused && !kingInCheck && piece->kind() != PieceKind::King)
                 ++coverage.pinnedPiece;
         }
     }
@@ -171,21 +157,4 @@ TEST(MoveRulesMatchReference, BoardsOfRandomPieces) {
     EXPECT_GT(coverage.kingInCheck, 300);
     EXPECT_GT(coverage.pinnedPiece, 100);
     EXPECT_GT(coverage.noKing, 100);
-    EXPECT_GT(coverage.twoKings, 100);
-}
-
-// A piece written into the grid's spare row or column (no square of the board) walks, jumps and
-// steps only onto the board, as the plain rules have it, and reads nothing outside the grid.
-TEST(MoveRulesMatchReference, PiecesBesideTheBoard) {
-    for (const char letter : {'N', 'B', 'R', 'Q'}) {
-        for (const Position outside : {Position(0, 4), Position(5, 0), Position(0, 0)}) {
-            Board b;
-            setUpPieces(b, "w Ke1 Pd2 b Ke8 Nb6 Pf7");
-            const std::unique_ptr<Piesa> piece = Piesa::createPiece(outside, 1, letter);
-            b.cell(outside) = piece.get();
-            EXPECT_EQ(piece->genMoves(b), ReferenceRules::genMoves(*piece, b))
-                << letter << " at " << outside.linie << "," << outside.coloana;
-            b.cell(outside) = nullptr;
-        }
-    }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cctype>
 #include <climits>
+#include <string>
 #include <string_view>
 
 #include "board/Board.h"
-#include "game/Game.h"
 #include "search/Negamax.h"
 #include "tests/support/BenchmarkSuite.h"
+#include "tests/support/TestSearch.h"
 
 // The engine's search on a benchmark position, `depth` plies below the root, with a coin that
 // always shows 0: what it walked.
@@ -14,11 +16,7 @@ inline SearchReport searchBenchmarkPosition(const BenchmarkPosition& position, i
     Board b;
     setUpBenchmarkPosition(b, position);
     SearchReport report;
-    SearchOptions options;
-    options.depth = depth;
-    options.coinToss = [] { return 0; };
-    options.report = &report;
-    (void)Negamax::nextMove(b, options);
+    (void)Negamax::nextMove(b, fixedCoinSearch(depth, 0, &report));
     return report;
 }
 
@@ -36,4 +34,19 @@ inline SearchReport searchBenchmarkPosition(const BenchmarkPosition& position, i
             return &position;
     }
     return nullptr;
+}
+
+// The position's name as a test name: "queens gambit" -> "QueensGambit".
+[[nodiscard]] inline std::string testNameOf(const BenchmarkPosition& position) {
+    std::string name;
+    bool wordStart = true;
+    for (const char c : position.name) {
+        if (c == ' ') {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return name;
 }

@@ -11,12 +11,12 @@
 
 #include "board/Board.h"
 #include "board/Piesa.h"
-#include "game/Game.h"
 #include "search/Negamax.h"
 #include "tests/support/BenchmarkSuite.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardSnapshot.h"
 #include "tests/support/SquareText.h"
+#include "tests/support/TestSearch.h"
 
 namespace {
 
@@ -46,11 +46,8 @@ TEST_P(ChessOutcome, TheEnginePlaysARightMoveWhateverTheCoin) {
             setUpPieces(b, c.pieces);
         }
         const BoardSnapshot before = BoardSnapshot::of(b);
-        Game::myColor = c.colour;
-        SearchOptions options;
-        options.coinToss = [coin] { return coin; };
 
-        const Mutare chosen = Negamax::nextMove(b, options);
+        const Mutare chosen = searchRoot(b, c.colour, SearchOptions{}.depth, coin).move;
 
         EXPECT_EQ(BoardSnapshot::of(b), before);
         ASSERT_FALSE(chosen.empty());

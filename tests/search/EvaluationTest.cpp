@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "board/Board.h"
-#include "board/LegalityFilter.h"
 #include "board/Piesa.h"
 #include "search/Evaluators.h"
 #include "search/Negamax.h"
 #include "tests/support/BenchmarkSuite.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/SquareText.h"
 
 namespace {
 
@@ -76,19 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
 std::string mirroredPieces(const Board& b) {
     std::string white = "w";
     std::string black = "b";
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            const Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr)
-                continue;
-            const int letter = piece->hashCode();
-            std::string word = " ";
-            word += letter == 'p' ? 'P' : static_cast<char>(letter);
-            word += static_cast<char>('a' + coloana - 1);
-            word += static_cast<char>('0' + 9 - linie);
-            (piece->Color == 1 ? black : white) += word;
-        }
-    }
+    b.forEachPiece([&](const Piesa& piece) {
+        const char letter = letterOf(piece.kind());
+        std::string word = " ";
+        word += letter == 'p' ? 'P' : letter;
+        word += squareName(Position(9 - piece.p.linie, piece.p.coloana));
+        (piece.Color == 1 ? black : white) += word;
+    });
     return white + " " + black;
 }
 
@@ -127,28 +121,6 @@ constexpr std::array<NamedTable, 11> kAllTables{{
     {"kingB", &Evaluators::kingB},
 }};
 
-TEST(Evaluators, BlackTablesAreTheWhiteTablesWithRanksReversed) {
-    const std::array<std::pair<const Table*, const Table*>, 5> pairs{{
-        {&Evaluators::pawnW, &Evaluators::pawnB},
-        {&Evaluators::knightW, &Evaluators::knightB},
-        {&Evaluators::bishopW, &Evaluators::bishopB},
-        {&Evaluators::rookW, &Evaluators::rookB},
-        {&Evaluators::kingW, &Evaluators::kingB},
-    }};
-    for (const auto& [white, black] : pairs) {
-        for (int row = 0; row < 8; ++row) {
-            for (int column = 0; column < 8; ++column) {
-                EXPECT_EQ((*black)[row][column], (*white)[7 - row][column]) << row << column;
-            }
-        }
-    }
-    for (int column = 0; column < 8; ++column)
-        EXPECT_EQ(Evaluators::pawnB[1][column], 50);
-    EXPECT_EQ(Evaluators::pawnB[6][3], -20);
-    EXPECT_EQ(Evaluators::pawnB[6][4], -20);
-    EXPECT_EQ(Evaluators::kingB[7], (std::array<int, 8>{20, 30, 10, 0, 0, 10, 30, 20}));
-}
-
 TEST(Evaluators, EveryTableIsSymmetricBetweenTheWings) {
     for (const NamedTable& named : kAllTables) {
         for (int row = 0; row < 8; ++row) {
@@ -170,12 +142,10 @@ TEST(Evaluators, QueenTableIsSymmetricBetweenTheSides) {
     }
 }
 
-TEST(EvalPos, AnyColourButWhiteReadsTheBlackTables) {
-    for (const int colour : {-1, 0, 2, -7}) {
-        EXPECT_EQ(Negamax::evalPos('p', colour, 2, 4), 50) << colour;
-        EXPECT_EQ(Negamax::evalPos('K', colour, 8, 2), 30) << colour;
-        EXPECT_EQ(Negamax::evalPos('R', colour, 2, 2), 10) << colour;
-    }
+TEST(EvalPos, EachColourReadsItsOwnTables) {
+    EXPECT_EQ(Negamax::evalPos('p', -1, 2, 4), 50);
+    EXPECT_EQ(Negamax::evalPos('K', -1, 8, 2), 30);
+    EXPECT_EQ(Negamax::evalPos('R', -1, 2, 2), 10);
     EXPECT_EQ(Negamax::evalPos('p', 1, 2, 4), -20);
     EXPECT_EQ(Negamax::evalPos('K', 1, 8, 2), -40);
     EXPECT_EQ(Negamax::evalPos('R', 1, 2, 2), 0);
@@ -195,35 +165,27 @@ TEST(EvalPos, OtherLettersAreWorthNothing) {
     }
 }
 
-// A piece of any kind letter, to reach the material values of letters no real piece has.
-class LetteredPiece final : public Piesa {
-public:
-    explicit LetteredPiece(char letter) : Piesa(Position(1, 1), 1, letter), letter_(letter) {}
-    [[nodiscard]] int hashCode() const override { return letter_; }
-    using Piesa::genMoves;
-    [[nodiscard]] MoveList genMoves(Board&, const LegalityFilter&) override { return {}; }
-    [[nodiscard]] bool canMoveTo(Position, const Board&) const override { return false; }
-
-private:
-    char letter_;
-};
-
-TEST(PieceEval, MaterialValueOfTheKindLetter) {
-    const std::array<std::pair<char, int>, 10> values{{
-        {'p', 100},
-        {'N', 320},
-        {'B', 325},
-        {'R', 500},
-        {'Q', 975},
-        {'K', 20000},
-        {'P', 0},
-        {'n', 0},
-        {'q', 0},
-        {'X', 0},
+TEST(PieceEval, MaterialValueOfThePiecesKind) {
+    Board b;
+    setUpPieces(b, "w Ke1 Qd1 Ra1 Bc1 Nb1 Pa2");
+    const std::array<std::pair<std::string_view, int>, 6> values{{
+        {"e1", 20000},
+        {"d1", 975},
+        {"a1", 500},
+        {"c1", 325},
+        {"b1", 320},
+        {"a2", 100},
     }};
-    for (const auto& [letter, value] : values) {
-        EXPECT_EQ(Negamax::pieceEval(LetteredPiece(letter)), value) << letter;
+    for (const auto& [square, value] : values) {
+        EXPECT_EQ(Negamax::pieceEval(*b.getPieceOnPosition(sq(square))), value) << square;
     }
+}
+
+TEST(MaterialValue, LettersOfNoKindAreWorthNothing) {
+    for (const char letter : {'P', 'n', 'q', 'X'})
+        EXPECT_EQ(Negamax::materialValue(letter), 0) << letter;
+    EXPECT_EQ(Negamax::materialValue('Q'), 975);
+    EXPECT_EQ(Negamax::materialValue('p'), 100);
 }
 
 }  // namespace

@@ -10,42 +10,14 @@
 #include "board/Board.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
-#include "game/Game.h"
 #include "search/Negamax.h"
 #include "tests/support/BenchmarkSuite.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardSnapshot.h"
 #include "tests/support/SquareText.h"
+#include "tests/support/TestSearch.h"
 
 namespace {
-
-Position square(std::string_view name) {
-    return Position(name[1] - '0', name[0] - 'a' + 1);
-}
-
-// What one call of nextMove chose and walked, with the coin tosses it asked for.
-struct RootSearch {
-    Mutare move;
-    SearchReport report;
-    int coinTosses = 0;
-};
-
-// nextMove for `colour` with `depth` plies below the root; the coin always shows `coin`.
-RootSearch searchRoot(Board& b, int colour, int depth, int coin) {
-    Game::myColor = colour;
-    RootSearch run;
-    int tosses = 0;
-    SearchOptions options;
-    options.depth = depth;
-    options.coinToss = [&tosses, coin] {
-        ++tosses;
-        return coin;
-    };
-    options.report = &run.report;
-    run.move = Negamax::nextMove(b, options);
-    run.coinTosses = tosses;
-    return run;
-}
 
 // How many root moves tied with the best score before them: the moves that need a coin.
 int tiesWithTheBest(const std::vector<int>& rootScores) {
@@ -64,15 +36,11 @@ int bestRootScore(const std::vector<int>& rootScores) {
 }
 
 bool hasNoMove(Board& b, int colour) {
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece != nullptr && piece->Color == colour && !piece->genMoves(b).empty()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    bool noMove = true;
+    b.forEachPiece([&](Piesa& piece) {
+        noMove = noMove && (piece.Color != colour || piece.genMoves(b).empty());
+    });
+    return noMove;
 }
 
 int evaluatePieces(std::string_view pieces, int colour) {
@@ -167,7 +135,7 @@ TEST_P(PromotionBelowTheRoot, MakesAQueenAndPutsTheSamePawnBack) {
     const PromotionCase& c = GetParam();
     Board b;
     setUpPieces(b, c.pieces);
-    Piesa* pawn = b.getPieceOnPosition(square(c.pawn));
+    Piesa* pawn = b.getPieceOnPosition(sq(c.pawn));
     ASSERT_NE(pawn, nullptr);
     const BoardSnapshot before = BoardSnapshot::of(b);
 
@@ -175,9 +143,9 @@ TEST_P(PromotionBelowTheRoot, MakesAQueenAndPutsTheSamePawnBack) {
               evaluatePieces(c.bestAfterwards, c.colour));
 
     EXPECT_EQ(BoardSnapshot::of(b), before);
-    EXPECT_EQ(b.getPieceOnPosition(square(c.pawn)), pawn);
-    EXPECT_EQ(pawn->p, square(c.pawn));
-    EXPECT_EQ(pawn->hashCode(), 'p');
+    EXPECT_EQ(b.getPieceOnPosition(sq(c.pawn)), pawn);
+    EXPECT_EQ(pawn->p, sq(c.pawn));
+    EXPECT_EQ(pawn->kind(), PieceKind::Pawn);
     // Deeper lines move the new queen on; the board still comes back whole.
     for (int depth = 2; depth <= 3; ++depth) {
         (void)Negamax::negaMax(b, depth, c.colour, INT_MIN, INT_MAX);
@@ -199,7 +167,7 @@ TEST(NextMove, TheRootSearchesAPawnOnItsLastRankAsAQueen) {
     // window: its score is exact.
     Board b;
     setUpPieces(b, "w Pa7 Kf8 b Kh5");
-    Piesa* pawn = b.getPieceOnPosition(square("a7"));
+    Piesa* pawn = b.getPieceOnPosition(sq("a7"));
     const BoardSnapshot before = BoardSnapshot::of(b);
 
     const RootSearch leaf = searchRoot(b, 1, 0, 0);
@@ -207,11 +175,11 @@ TEST(NextMove, TheRootSearchesAPawnOnItsLastRankAsAQueen) {
     EXPECT_EQ(leaf.report.rootScores.front(), evaluatePieces("w Qa8 Kf8 b Kh5", 1));
     // The record names the pawn; the game makes the queen.
     EXPECT_EQ(leaf.move.p, pawn);
-    EXPECT_EQ(leaf.move.pos, square("a8"));
+    EXPECT_EQ(leaf.move.pos, sq("a8"));
 
     EXPECT_EQ(BoardSnapshot::of(b), before);
-    EXPECT_EQ(b.getPieceOnPosition(square("a7")), pawn);
-    EXPECT_EQ(pawn->hashCode(), 'p');
+    EXPECT_EQ(b.getPieceOnPosition(sq("a7")), pawn);
+    EXPECT_EQ(pawn->kind(), PieceKind::Pawn);
 }
 
 struct NoReplyCase {
@@ -384,7 +352,7 @@ TEST_P(BubbleSortOrder, PutsTheMostValuableCapturesFirst) {
     for (const Position to : c.moves)
         moves.push_back(to);
 
-    const MoveList& sorted = Negamax::BubbleSort(*b.getPieceOnPosition(square(c.mover)), moves, b);
+    const MoveList& sorted = Negamax::BubbleSort(*b.getPieceOnPosition(sq(c.mover)), moves, b);
 
     EXPECT_EQ(&sorted, &moves);
     EXPECT_EQ(std::vector<Position>(moves.begin(), moves.end()), c.expected);
@@ -400,27 +368,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A quiet move, the capture of a knight, a quiet move, the capture of a rook.
         SortCase{"RookKnightThenQuietInOrder",
                  "d4",
-                 {square("d5"), square("d6"), square("c4"), square("g4")},
-                 {square("g4"), square("d6"), square("d5"), square("c4")}},
-        SortCase{"Empty", "d4", {}, {}}, SortCase{"Single", "d4", {square("d5")}, {square("d5")}},
-        SortCase{"OwnPieceCountsNothing",
-                 "d4",
-                 {square("c3"), square("e5")},
-                 {square("e5"), square("c3")}},
+                 {sq("d5"), sq("d6"), sq("c4"), sq("g4")},
+                 {sq("g4"), sq("d6"), sq("d5"), sq("c4")}},
+        SortCase{"Empty", "d4", {}, {}}, SortCase{"Single", "d4", {sq("d5")}, {sq("d5")}},
+        SortCase{"OwnPieceCountsNothing", "d4", {sq("c3"), sq("e5")}, {sq("e5"), sq("c3")}},
         SortCase{"OffBoardCountsNothing",
                  "d4",
-                 {kOffBoardLow, kOffBoardHigh, square("e5")},
-                 {square("e5"), kOffBoardLow, kOffBoardHigh}},
+                 {kOffBoardLow, kOffBoardHigh, sq("e5")},
+                 {sq("e5"), kOffBoardLow, kOffBoardHigh}},
         SortCase{"BishopBeforeKnightsThatKeepTheirOrder",
                  "d4",
-                 {square("b4"), square("d6"), square("b6")},
-                 {square("b6"), square("b4"), square("d6")}},
+                 {sq("b4"), sq("d6"), sq("b6")},
+                 {sq("b6"), sq("b4"), sq("d6")}},
+        SortCase{"KingBeforeQueen", "d4", {sq("a7"), sq("h8")}, {sq("h8"), sq("a7")}},
         SortCase{
-            "KingBeforeQueen", "d4", {square("a7"), square("h8")}, {square("h8"), square("a7")}},
-        SortCase{"BlackMover",
-                 "d6",
-                 {square("e5"), square("c3"), square("d4")},
-                 {square("d4"), square("c3"), square("e5")}}),
+            "BlackMover", "d6", {sq("e5"), sq("c3"), sq("d4")}, {sq("d4"), sq("c3"), sq("e5")}}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

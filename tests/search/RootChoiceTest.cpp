@@ -10,12 +10,12 @@
 
 #include "board/Board.h"
 #include "board/Piesa.h"
-#include "game/Game.h"
 #include "search/Negamax.h"
 #include "tests/support/BoardSnapshot.h"
 #include "tests/support/PlainMinimax.h"
 #include "tests/support/RandomPositions.h"
 #include "tests/support/SquareText.h"
+#include "tests/support/TestSearch.h"
 
 namespace {
 
@@ -29,22 +29,6 @@ std::vector<std::string> moveNames(const std::vector<Mutare>& moves) {
         names.push_back(moveName(move));
     std::sort(names.begin(), names.end());
     return names;
-}
-
-struct RootRun {
-    Mutare chosen;
-    SearchReport report;
-};
-
-RootRun searchRoot(Board& b, int colour, int depth, int coin) {
-    Game::myColor = colour;
-    RootRun run;
-    SearchOptions options;
-    options.depth = depth;
-    options.coinToss = [coin] { return coin; };
-    options.report = &run.report;
-    run.chosen = Negamax::nextMove(b, options);
-    return run;
 }
 
 // The coin never changes a root score (each reply window depends on the best score alone), so
@@ -65,19 +49,19 @@ std::vector<Mutare> choosableMoves(const SearchReport& report) {
 void expectRootChoosesTheBestMoves(Board& b, int colour, int depth) {
     const BoardSnapshot before = BoardSnapshot::of(b);
     const std::vector<Mutare> best = PlainMinimax::bestMoves(b, depth, colour);
-    const RootRun heads = searchRoot(b, colour, depth, 1);
-    const RootRun tails = searchRoot(b, colour, depth, 0);
+    const RootSearch heads = searchRoot(b, colour, depth, 1);
+    const RootSearch tails = searchRoot(b, colour, depth, 0);
     ASSERT_EQ(BoardSnapshot::of(b), before);
 
     const std::vector<Mutare> choosable = choosableMoves(tails.report);
     EXPECT_EQ(moveNames(choosable), moveNames(best)) << "depth " << depth;
     if (choosable.empty()) {
-        EXPECT_TRUE(tails.chosen.empty());
+        EXPECT_TRUE(tails.move.empty());
         return;
     }
     // A coin always 0 keeps the first of them, a coin always 1 takes the last.
-    EXPECT_EQ(moveName(tails.chosen), moveName(choosable.front()));
-    EXPECT_EQ(moveName(heads.chosen), moveName(choosable.back()));
+    EXPECT_EQ(moveName(tails.move), moveName(choosable.front()));
+    EXPECT_EQ(moveName(heads.move), moveName(choosable.back()));
 }
 
 TEST(RootChoice, IsAMoveOfHighestValueAfterRandomPlay) {

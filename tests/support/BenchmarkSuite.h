@@ -12,9 +12,12 @@ struct BenchmarkPosition {
     std::string_view name;
     std::string_view moves;  // e.g. "e2e4 e7e5"
     int engineColour;
-    // What a search at the engine's full depth walks there: calls of negaMax, best root score.
+    // What a search at the engine's full depth walks there: its nodes, its best root score, and
+    // the root moves of that score (origin and destination, in alphabetical order), those the
+    // coin chooses among. The full-depth test pins these figures.
     std::uint64_t fullDepthNodes;
     int fullDepthBestScore;
+    std::vector<std::string_view> fullDepthBestMoves;
 };
 
 [[nodiscard]] const std::vector<BenchmarkPosition>& benchmarkSuite();

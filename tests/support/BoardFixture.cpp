@@ -1,6 +1,7 @@
 #include "tests/support/BoardFixture.h"
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "board/Rege.h"
 #include "board/Regina.h"
 #include "board/Tura.h"
+#include "tests/support/SquareText.h"
 
 namespace {
 
@@ -47,10 +49,9 @@ void setUpPieces(Board& b, std::string_view pieces) {
         }
         if (colour == 0 || word.size() != 3)
             throw std::invalid_argument("bad piece " + word);
-        const Position square(word[2] - '0', word[1] - 'a' + 1);
-        if (!square.chessOK() || !b.isFree(square)) {
+        const std::optional<Position> square = parseSquare(word.substr(1));
+        if (!square || !b.isFree(*square))
             throw std::invalid_argument("bad square " + word);
-        }
-        b.place(makePiece(word[0], square, colour));
+        b.place(makePiece(word[0], *square, colour));
     }
 }

@@ -17,7 +17,7 @@ std::vector<const Piesa*> sortedMembers(const PieceSet& set) {
 
 // White pieces upper case, Black lower case.
 char letterOf(const Piesa& piece) {
-    const char kind = static_cast<char>(std::toupper(piece.hashCode()));
+    const char kind = static_cast<char>(std::toupper(letterOf(piece.kind())));
     return piece.Color == 1 ? kind : static_cast<char>(std::tolower(kind));
 }
 

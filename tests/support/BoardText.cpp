@@ -4,22 +4,19 @@
 
 #include "board/Board.h"
 #include "board/Piesa.h"
+#include "tests/support/SquareText.h"
 
 namespace {
 
 std::string piecesOf(const Board& b, int colour) {
     std::string text;
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            const Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr || piece->Color != colour)
-                continue;
-            text += ' ';
-            text += static_cast<char>(std::toupper(piece->hashCode()));
-            text += static_cast<char>('a' + coloana - 1);
-            text += static_cast<char>('0' + linie);
-        }
-    }
+    b.forEachPiece([&](const Piesa& piece) {
+        if (piece.Color != colour)
+            return;
+        text += ' ';
+        text += static_cast<char>(std::toupper(letterOf(piece.kind())));
+        text += squareName(piece.p);
+    });
     return text;
 }
 

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/Colour.h"
 #include "board/Mutare.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/ReferenceRules.h"
+#include "tests/support/SquareText.h"
 
 namespace {
 
@@ -17,27 +19,15 @@ int uniform(std::mt19937& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-bool onLastRank(const Piesa& piece) {
-    return (piece.Color == 1 && piece.p.linie == 8) || (piece.Color == -1 && piece.p.linie == 1);
-}
-
 std::vector<Mutare> allMoves(Board& b, int colour) {
     std::vector<Mutare> moves;
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr || piece->Color != colour)
-                continue;
-            for (const Position to : ReferenceRules::genMoves(*piece, b)) {
-                moves.push_back(Mutare{piece, to});
-            }
-        }
-    }
+    b.forEachPiece([&](Piesa& piece) {
+        if (piece.Color != colour)
+            return;
+        for (const Position to : ReferenceRules::genMoves(piece, b))
+            moves.push_back(Mutare{&piece, to});
+    });
     return moves;
-}
-
-std::string squareName(int linie, int coloana) {
-    return {static_cast<char>('a' + coloana - 1), static_cast<char>('0' + linie)};
 }
 
 }  // namespace
@@ -52,7 +42,8 @@ RandomPlay playRandomMoves(Board& b, std::mt19937& random, int plies, int firstC
         const Mutare chosen =
             moves[static_cast<std::size_t>(uniform(random, 0, static_cast<int>(moves.size()) - 1))];
         b.move(*chosen.p, chosen.pos);
-        if (chosen.p->hashCode() == 'p' && onLastRank(*chosen.p)) {
+        if (chosen.p->kind() == PieceKind::Pawn &&
+            chosen.pos.linie == promotionRank(chosen.p->Color)) {
             (void)b.promote(*chosen.p, chosen.p->Color, 'Q');
             ++played.promotions;
         }
@@ -71,7 +62,7 @@ void setUpRandomPieces(Board& b, std::mt19937& random) {
     for (const char colourWord : {'w', 'b'}) {
         text += colourWord;
         const int roll = uniform(random, 0, 9);
-        const int kings = roll == 0 ? 0 : roll == 1 ? 2 : 1;
+        const int kings = roll == 0 ? 0 : 1;
         const int others = uniform(random, 0, 12);
         for (int i = 0; i < kings + others; ++i) {
             const int square = freeSquares.back();
@@ -79,7 +70,7 @@ void setUpRandomPieces(Board& b, std::mt19937& random) {
             const char kind = i < kings ? 'K' : kKinds[uniform(random, 0, 5)];
             text += ' ';
             text += kind;
-            text += squareName(square / 8 + 1, square % 8 + 1);
+            text += squareName(Position::fromIndex(square));
         }
         text += ' ';
     }
@@ -98,7 +89,7 @@ void setUpRandomEndgame(Board& b, std::mt19937& random, int maxOthers, int toMov
                                        [&](int s) { return kind != 'P' || (s >= 8 && s < 56); });
             text += ' ';
             text += kind;
-            text += squareName(*square / 8 + 1, *square % 8 + 1);
+            text += squareName(Position::fromIndex(*square));
             freeSquares.erase(square);
         };
         std::string white = "w";

@@ -15,9 +15,8 @@ struct RandomPlay {
 };
 RandomPlay playRandomMoves(Board& b, std::mt19937& random, int plies, int firstColour = 1);
 
-// Puts a random set of pieces on an empty board: each colour gets no king, one king or two
-// (mostly one) and up to a dozen other pieces of any kind, pawns on any rank, on random
-// squares.
+// Puts a random set of pieces on an empty board: each colour gets a king (or, one time in ten,
+// none) and up to a dozen other pieces of any kind, pawns on any rank, on random squares.
 void setUpRandomPieces(Board& b, std::mt19937& random);
 
 // Puts one king of each colour and one to `maxOthers` other pieces (pawns never on the first or

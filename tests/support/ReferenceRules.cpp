@@ -153,20 +153,19 @@ bool ReferenceRules::possibleCheck(Piesa& mover, Position to, Board& b) {
 }
 
 MoveList ReferenceRules::genMoves(Piesa& piece, Board& b) {
-    switch (piece.hashCode()) {
-        case 'N':
+    switch (piece.kind()) {
+        case PieceKind::Knight:
             return knightMoves(piece, b);
-        case 'p':
+        case PieceKind::Pawn:
             return pawnMoves(piece, b);
-        case 'K':
+        case PieceKind::King:
             return kingMoves(piece, b);
-        case 'R':
+        case PieceKind::Rook:
             return rookMoves(piece, b);
-        case 'B':
+        case PieceKind::Bishop:
             return bishopMoves(piece, b);
-        case 'Q':
+        case PieceKind::Queen:
             return queenMoves(static_cast<Regina&>(piece), b);
-        default:
-            return {};
     }
+    return {};
 }

@@ -2,13 +2,20 @@
 
 #include <stdexcept>
 
-Position sq(std::string_view name) {
+std::optional<Position> parseSquare(std::string_view name) {
     if (name.size() != 2)
-        throw std::invalid_argument("bad square " + std::string(name));
+        return std::nullopt;
     const Position square(name[1] - '0', name[0] - 'a' + 1);
     if (!square.chessOK())
-        throw std::invalid_argument("bad square " + std::string(name));
+        return std::nullopt;
     return square;
+}
+
+Position sq(std::string_view name) {
+    const std::optional<Position> square = parseSquare(name);
+    if (!square)
+        throw std::invalid_argument("bad square " + std::string(name));
+    return *square;
 }
 
 std::string squareName(Position square) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 
 // Squares written the way a chess player reads them, so that tests state move lists as text.
 
-// "e4" -> Position(4, 5). Throws std::invalid_argument for anything that is not a square.
+// "e4" -> Position(4, 5); nothing for anything that is not a square.
+[[nodiscard]] std::optional<Position> parseSquare(std::string_view name);
+// The same; throws std::invalid_argument for anything that is not a square.
 [[nodiscard]] Position sq(std::string_view name);
 // Position(4, 5) -> "e4"; a square off the board comes out as "(linie,coloana)".
 [[nodiscard]] std::string squareName(Position square);

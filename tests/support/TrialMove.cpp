@@ -1,15 +1,14 @@
 #include "tests/support/TrialMove.h"
 
 #include "board/Board.h"
+#include "board/Colour.h"
 #include "board/Piesa.h"
 
 TrialMove TrialMove::make(Board& b, Piesa& piece, Position to, bool mayPromote) {
     TrialMove trial{&piece, &piece, piece.p, to, to.chessOK() ? b.getPieceOnPosition(to) : nullptr,
                     false};
     b.move(piece, to);
-    const bool lastRank =
-        (piece.Color == 1 && to.linie == 8) || (piece.Color == -1 && to.linie == 1);
-    if (mayPromote && piece.hashCode() == 'p' && lastRank) {
+    if (mayPromote && piece.kind() == PieceKind::Pawn && to.linie == promotionRank(piece.Color)) {
         if (Piesa* queen = b.promote(piece, piece.Color, 'Q')) {
             trial.mover = queen;
             trial.promoted = true;

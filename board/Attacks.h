@@ -2,14 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "board/Board.h"
+#include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Position.h"
 
-// Walking the grid outward from a square, for the check test and the legality filter: the
-// eight lines, the knight's jumps, and what the first piece met on a line can reach.
-namespace rays {
+class Bitboards;
+
+// Which squares the pieces reach by the geometry of their kinds, in the two forms the engine uses
+// side by side:
+//   - on the grid: walks along placa_piese outward from a square, for the check test, the
+//     legality filter and the pieces' own tests and generators;
+//   - on bitboards (one bit per square, bit Position::index()): the same questions answered by a
+//     few look-ups in precomputed attack sets, for the search, which keeps the bitboards of the
+//     pieces (Bitboards) up to date as it moves.
+// Both take every piece to stand on the board.
+namespace attacks {
 
 struct Step {
     int linie;
@@ -25,25 +35,24 @@ inline constexpr std::array<Step, 8> kLines{
 inline constexpr std::array<Step, 8> kKnightJumps{
     {{1, 2}, {1, -2}, {-1, 2}, {-1, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}}};
 
-// How many steps of -1, 0 or +1 a coordinate can take and stay within 1 to 8 at every step (8
-// when it stays put on the board). From off the board that is 0, except from just beside it,
-// whence the first step leads onto it.
-constexpr int stepsToEdge(int coordinate, int step) {
-    if (step > 0)
-        return coordinate >= 0 ? std::max(0, 8 - coordinate) : 0;
-    if (step < 0)
-        return coordinate <= 9 ? std::max(0, coordinate - 1) : 0;
-    return coordinate >= 1 && coordinate <= 8 ? 8 : 0;
+// The step of -1, 0 or +1 each way that leads from `from` towards `to`.
+constexpr Step stepTowards(Position from, Position to) {
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    return {sign(to.linie - from.linie), sign(to.coloana - from.coloana)};
 }
 
-// How many steps of -1, 0 or +1 each way a square can take and stay on the board at every step:
-// a walk out from it that tests each square for the board stops after as many.
+// ---------------------------------------------------------------------------------------------
+// On the grid
+
+// How many steps of -1, 0 or +1 each way a square of the board can take and stay on the board.
 constexpr int stepsToEdge(Position from, int stepLinie, int stepColoana) {
-    return std::min(stepsToEdge(from.linie, stepLinie), stepsToEdge(from.coloana, stepColoana));
+    const auto along = [](int coordinate, int step) {
+        return step > 0 ? 8 - coordinate : step < 0 ? coordinate - 1 : 8;
+    };
+    return std::min(along(from.linie, stepLinie), along(from.coloana, stepColoana));
 }
 
-// The same for a square and a step of kLines, looked up: [square][direction], square a1 = 0,
-// b1 = 1, ..., h8 = 63.
+// The same for a square and a step of kLines, looked up: [Position::index()][direction].
 inline constexpr auto kLengths = [] {
     std::array<std::array<int, kLines.size()>, 64> lengths{};
     for (int square = 0; square < 64; ++square) {
@@ -55,17 +64,8 @@ inline constexpr auto kLengths = [] {
     return lengths;
 }();
 
-// Where a step stands in kLines.
-constexpr std::size_t directionOf(Step step) {
-    std::size_t d = 0;
-    while (kLines[d].linie != step.linie || kLines[d].coloana != step.coloana)
-        ++d;
-    return d;
-}
-
-// The first piece met going out from `from` (on the board) along kLines[direction], starting
-// `start` steps out; nullptr at the edge of the board. `distance` is how many steps from `from`
-// it stands.
+// The first piece met going out from `from` along kLines[direction], starting `start` steps out;
+// nullptr at the edge of the board. `distance` is how many steps from `from` it stands.
 inline const Piesa* firstPiece(const Board& b, Position from, std::size_t direction, int& distance,
                                int start = 1) {
     const Step step = kLines[direction];
@@ -82,8 +82,9 @@ inline const Piesa* firstPiece(const Board& b, Position from, std::size_t direct
 }
 
 // Whether a piece of this kind slides along lines of this step.
-constexpr bool slidesAlong(char kind, Step step) {
-    return kind == 'Q' || kind == (step.diagonal() ? 'B' : 'R');
+constexpr bool slidesAlong(PieceKind kind, Step step) {
+    return kind == PieceKind::Queen ||
+           kind == (step.diagonal() ? PieceKind::Bishop : PieceKind::Rook);
 }
 
 // Whether `piece`, the first piece met `distance` steps out from a target square along `step`,
@@ -92,12 +93,12 @@ constexpr bool slidesAlong(char kind, Step step) {
 // piece and pushes straight forward onto an empty square (two steps from its start rank, the
 // square between being empty as it is for the first piece on the line); a king steps once.
 inline bool reachesAlong(const Piesa& piece, Step step, int distance, bool targetOccupied) {
-    const char kind = piece.kind();
+    const PieceKind kind = piece.kind();
     if (slidesAlong(kind, step))
         return true;
-    if (kind == 'K')
+    if (kind == PieceKind::King)
         return distance == 1;
-    if (kind != 'p')
+    if (kind != PieceKind::Pawn)
         return false;
     const int forward = piece.Color;
     if (step.linie != -forward)
@@ -106,8 +107,7 @@ inline bool reachesAlong(const Piesa& piece, Step step, int distance, bool targe
         return targetOccupied && distance == 1;
     if (targetOccupied)
         return false;
-    const int startLinie = forward == 1 ? 2 : 7;
-    return distance == 1 || (distance == 2 && piece.p.linie == startLinie);
+    return distance == 1 || (distance == 2 && piece.p.linie == pawnStartRank(piece.Color));
 }
 
 // Whether a knight of a colour other than `colour` stands a knight's jump from the target and
@@ -118,7 +118,7 @@ inline bool knightReaches(const Board& b, Position target, int colour, const Pie
         if (!from.chessOK())
             continue;
         const Piesa* piece = b.placa_piese[from.linie][from.coloana];
-        if (piece != nullptr && piece->kind() == 'N' && piece->Color != colour &&
+        if (piece != nullptr && piece->kind() == PieceKind::Knight && piece->Color != colour &&
             (occupant == nullptr || occupant->Color != piece->Color)) {
             return true;
         }
@@ -129,7 +129,7 @@ inline bool knightReaches(const Board& b, Position target, int colour, const Pie
 // Whether some piece of a colour other than `colour` can move to the target square, by the
 // rules of its kind: the first piece on each of the eight lines out from it, and the knights a
 // jump away.
-inline bool attacked(const Board& b, Position target, int colour) {
+inline bool attackedOnGrid(const Board& b, Position target, int colour) {
     const Piesa* occupant = b.placa_piese[target.linie][target.coloana];
     for (std::size_t direction = 0; direction < kLines.size(); ++direction) {
         int distance = 0;
@@ -145,4 +145,39 @@ inline bool attacked(const Board& b, Position target, int colour) {
     return knightReaches(b, target, colour, occupant);
 }
 
-}  // namespace rays
+// The two geometry rules of the sliding pieces, shared by the rook, the bishop and the queen.
+// Both require the target on the board, not held by the mover's colour (so the mover's own
+// square fails), and every square strictly between empty.
+
+// Same rank or same file.
+[[nodiscard]] bool lineRule(const Piesa& mover, Position to, const Board& b);
+// Same diagonal.
+[[nodiscard]] bool diagonalRule(const Piesa& mover, Position to, const Board& b);
+
+// How far out from the mover, along the given step, the two rules accept squares: up to the
+// first piece met, that piece's square included when it holds the other colour; 0 when none.
+// The generators walk a line once this way instead of testing each square on its own.
+[[nodiscard]] int reach(const Piesa& mover, int stepLinie, int stepColoana, const Board& b);
+
+// ---------------------------------------------------------------------------------------------
+// On bitboards
+
+using Bitboard = std::uint64_t;
+
+[[nodiscard]] constexpr Bitboard bitOf(Position square) {
+    return Bitboard{1} << square.index();
+}
+
+// Whether a piece of `attacker` colour, other than one on a square of `ignored`, can move to
+// `target` by the rule of its kind, where `target` holds a piece of the other colour and the
+// squares of `occupied` hold pieces.
+[[nodiscard]] bool attackedOnBitboards(const Bitboards& pieces, Position target, int attacker,
+                                       Bitboard occupied, Bitboard ignored = 0);
+// The sliding pieces of `attacker` colour that could reach `target` along their lines if
+// nothing stood between (rooks and queens on its rank and file, bishops and queens on its
+// diagonals).
+[[nodiscard]] Bitboard slidersAimingAt(const Bitboards& pieces, Position target, int attacker);
+// The squares strictly between two squares of one line; none when they share no line.
+[[nodiscard]] Bitboard between(Position from, Position to);
+
+}  // namespace attacks
