@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/Colour.h"
 #include "board/Piesa.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/Comunicare.h"
@@ -29,20 +30,17 @@ constexpr char kPlyLine = '\x01';
 // side has no legal move.
 bool playLegalMove(Board& b, unsigned char choice) {
     std::vector<std::pair<Piesa*, Position>> moves;
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr || piece->Color != Game::getActivePlayer())
-                continue;
-            for (const Position to : piece->genMoves(b))
-                moves.emplace_back(piece, to);
-        }
-    }
+    b.forEachPiece([&](Piesa& piece) {
+        if (piece.Color != Game::getActivePlayer())
+            return;
+        for (const Position to : piece.genMoves(b))
+            moves.emplace_back(&piece, to);
+    });
     if (moves.empty())
         return false;
     auto [piece, to] = moves[choice % moves.size()];
     b.move(*piece, to);
-    if (piece->hashCode() == 'p' && to.linie == (piece->Color == 1 ? 8 : 1))
+    if (piece->kind() == PieceKind::Pawn && to.linie == promotionRank(piece->Color))
         b.promote(*piece, piece->Color, 'Q');
     Game::changeActivePlayer();
     return true;

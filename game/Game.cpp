@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "game/Comunicare.h"
@@ -17,7 +18,7 @@ namespace {
 const char* const kBookFile = "openings.txt";
 
 bool reachesLastRank(const Piesa& piece) {
-    return piece.hashCode() == 'p' && piece.p.linie == (piece.Color == 1 ? 8 : 1);
+    return piece.kind() == PieceKind::Pawn && piece.p.linie == promotionRank(piece.Color);
 }
 
 // On standard error, which xboard reads as engine output too: the line starts with a word

@@ -221,43 +221,30 @@ bool MoveSan::play(const std::string& text, Board& b) {
 
 Piesa* MoveSan::findPiece(const Board& b, Position target, int originRank, int originFile,
                           int colour, char kind) {
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece != nullptr &&
-                fitsText(*piece, b, target, originRank, originFile, colour, kind)) {
-                return piece;
-            }
-        }
-    }
-    return nullptr;
+    return b.firstPiece([&](const Piesa& piece) {
+        return fitsText(piece, b, target, originRank, originFile, colour, kind);
+    });
 }
 
 Piesa* MoveSan::choosePiece(Board& b, Position target, int originRank, int originFile, int colour,
                             char kind) {
     Piesa* first = nullptr;
-    for (int linie = 1; linie <= 8; ++linie) {
-        for (int coloana = 1; coloana <= 8; ++coloana) {
-            Piesa* piece = b.placa_piese[linie][coloana];
-            if (piece == nullptr ||
-                !fitsText(*piece, b, target, originRank, originFile, colour, kind)) {
-                continue;
-            }
-            // The trial move is taken back exactly, so the board is as it was for the next.
-            if (!LegalityFilter::exposesKingByTrial(*piece, target, b))
-                return piece;
-            if (first == nullptr)
-                first = piece;
-        }
-    }
-    return first;
+    Piesa* legal = b.firstPiece([&](Piesa& piece) {
+        if (!fitsText(piece, b, target, originRank, originFile, colour, kind))
+            return false;
+        if (first == nullptr)
+            first = &piece;
+        // The trial move is taken back exactly, so the board is as it was for the next.
+        return !LegalityFilter::exposesKingByTrial(piece, target, b);
+    });
+    return legal != nullptr ? legal : first;
 }
 
 std::string MoveSan::Code(Board& b, const Piesa& piece, Position origin, bool capture,
                           char promotion) {
     const Position target = piece.p;
     std::string text;
-    if (piece.hashCode() == 'p') {
+    if (piece.kind() == PieceKind::Pawn) {
         if (capture) {
             text += fileLetter(origin.coloana);
             text += 'x';

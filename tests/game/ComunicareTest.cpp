@@ -12,7 +12,7 @@
 #include "game/Comunicare.h"
 #include "game/Game.h"
 #include "game/ReadFailure.h"
-#include "tests/support/ShallowSearch.h"
+#include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {

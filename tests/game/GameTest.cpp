@@ -13,7 +13,7 @@
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/CapturedStderr.h"
-#include "tests/support/ShallowSearch.h"
+#include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/Colour.h"
 #include "board/Piesa.h"
 #include "game/Comunicare.h"
 #include "game/Game.h"
 #include "game/LineReader.h"
 #include "tests/support/BoardInvariant.h"
 #include "tests/support/ProtocolOutput.h"
-#include "tests/support/ShallowSearch.h"
+#include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -55,14 +56,10 @@ public:
         if (game == nullptr)
             return;
         const Board& b = game->board();
-        for (int linie = 1; linie <= 8; ++linie) {
-            for (int coloana = 1; coloana <= 8; ++coloana) {
-                const Piesa* piece = b.placa_piese[linie][coloana];
-                if (piece == nullptr || piece->Color != Game::getActivePlayer())
-                    continue;
-                addCandidates(*piece, b);
-            }
-        }
+        b.forEachPiece([&](const Piesa& piece) {
+            if (piece.Color == Game::getActivePlayer())
+                addCandidates(piece, b);
+        });
     }
 
     // Whether the last line is "xboard" without a line end, which must still be answered.
@@ -103,9 +100,9 @@ private:
         const std::string target = squareText(to);
         const std::string origin = squareText(piece.p);
         std::string text;
-        if (piece.hashCode() == 'p') {
+        if (piece.kind() == PieceKind::Pawn) {
             text = capture ? origin.substr(0, 1) + "x" + target : target;
-            if (to.linie == 1 || to.linie == 8)
+            if (to.linie == promotionRank(piece.Color))
                 text += std::string("=") + "QRBNKx"[below(6)];
         } else {
             const std::string kind(1, static_cast<char>(piece.hashCode()));
