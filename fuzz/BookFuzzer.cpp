@@ -12,6 +12,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "game/Comunicare.h"
 #include "tests/support/ProtocolOutput.h"
+#include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -38,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     workDir->writeBook(std::string_view(reinterpret_cast<const char*>(data), size));
     std::istringstream in(kGames);
     std::ostringstream out;
-    SearchOptions search;
-    search.depth = 0;
-    search.coinToss = [] { return 0; };
+    const SearchOptions search = fixedCoinSearch(0);
     const CapturedStderr err;
     Comunicare::input(in, out, search, requireSoundGame);
     if (std::optional<std::string> malformed = findMalformedOutput(out.str()))

@@ -9,6 +9,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "game/Comunicare.h"
 #include "tests/support/ProtocolOutput.h"
+#include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -30,9 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
-    SearchOptions search;
-    search.depth = 1;
-    search.coinToss = [] { return 0; };
+    const SearchOptions search = fixedCoinSearch(1);
     const CapturedStderr err;
     Comunicare::input(in, out, search, requireSoundGame);
     if (std::optional<std::string> malformed = findMalformedOutput(out.str()))
