@@ -62,12 +62,10 @@ public:
     // it goes in this order, and the search's choice between equal moves depends on it.
     template <typename Visit>
     void forEachPiece(Visit visit) const {
-        for (int linie = 1; linie <= 8; ++linie) {
-            for (int coloana = 1; coloana <= 8; ++coloana) {
-                if (Piesa* piece = placa_piese[linie][coloana])
-                    visit(*piece);
-            }
-        }
+        (void)firstPiece([&visit](Piesa& piece) {
+            visit(piece);
+            return false;
+        });
     }
     // The first piece in that order for which `test` holds; nullptr when none does.
     template <typename Test>
