@@ -55,7 +55,7 @@ std::string_view withoutMark(std::string_view text) {
 // and reaches the target by its own geometry.
 bool fitsText(const Piesa& piece, const Board& b, Position target, int originRank, int originFile,
               int colour, char kind) {
-    return piece.hashCode() == kind && piece.Color == colour &&
+    return kindOfLetter(kind) == piece.kind() && piece.Color == colour &&
            (originRank == 0 || originRank == piece.p.linie) &&
            (originFile == 0 || originFile == piece.p.coloana) && piece.canMoveTo(target, b);
 }
@@ -189,7 +189,7 @@ int countReaching(Board& b, Position target, int colour, char kind, int firstLin
     for (int linie = firstLinie; linie <= lastLinie; ++linie) {
         for (int coloana = firstColoana; coloana <= lastColoana; ++coloana) {
             const Piesa* piece = b.getPieceOnCoord(linie, coloana);
-            if (piece != nullptr && piece->hashCode() == kind && piece->Color == colour &&
+            if (piece != nullptr && kindOfLetter(kind) == piece->kind() && piece->Color == colour &&
                 piece->canMoveTo(target, b)) {
                 ++count;
             }
@@ -250,7 +250,7 @@ std::string MoveSan::Code(Board& b, const Piesa& piece, Position origin, bool ca
             text += 'x';
         }
     } else {
-        const char kind = static_cast<char>(piece.hashCode());
+        const char kind = letterOf(piece.kind());
         text += kind;
         const int onFile = uniquePiece(b, origin.coloana, piece.Color, target, kind);
         const int onRank = uniquePiece(b, piece.Color, target, origin.linie, kind);
