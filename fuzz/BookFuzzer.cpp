@@ -5,14 +5,9 @@
 // at the root moves alone.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
-#include <string>
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "game/Comunicare.h"
-#include "tests/support/ProtocolOutput.h"
-#include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -37,13 +32,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     workDir->writeBook(std::string_view(reinterpret_cast<const char*>(data), size));
-    std::istringstream in(kGames);
-    std::ostringstream out;
-    const SearchOptions search = fixedCoinSearch(0);
-    const CapturedStderr err;
-    Comunicare::input(in, out, search, requireSoundGame);
-    if (std::optional<std::string> malformed = findMalformedOutput(out.str()))
-        failFuzzCheck(*malformed);
-    requireOnlyReports(err.text());
+    requireSoundConversation(kGames, 0);
     return 0;
 }

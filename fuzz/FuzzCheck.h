@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "game/Comunicare.h"
 #include "game/Game.h"
 #include "tests/support/BoardInvariant.h"
 #include "tests/support/CapturedStderr.h"
+#include "tests/support/ProtocolOutput.h"
+#include "tests/support/TestSearch.h"
 
 // A finding: the fuzzer reports the message and stops on the input that caused it.
 [[noreturn]] inline void failFuzzCheck(const std::string& message) {
@@ -40,4 +44,17 @@ inline void requireOnlyReports(std::string_view err) {
             failFuzzCheck("standard error holds the line \"" + std::string(line) + "\"");
         start = end + 1;
     }
+}
+
+// Runs the protocol loop on the conversation with a search `depth` plies below the root and
+// checks what it did: the board of the current game sound after every line, only lines the
+// engine may write on standard output, and only the engine's reports on standard error.
+inline void requireSoundConversation(const std::string& conversation, int depth) {
+    std::istringstream in(conversation);
+    std::ostringstream out;
+    const CapturedStderr err;
+    Comunicare::input(in, out, fixedCoinSearch(depth), requireSoundGame);
+    if (std::optional<std::string> malformed = findMalformedOutput(out.str()))
+        failFuzzCheck(*malformed);
+    requireOnlyReports(err.text());
 }

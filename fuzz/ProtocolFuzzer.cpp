@@ -3,13 +3,9 @@
 // looks one ply below each root move so that every "go" stays cheap.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
-#include "game/Comunicare.h"
-#include "tests/support/ProtocolOutput.h"
-#include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
 namespace {
@@ -29,13 +25,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    std::ostringstream out;
-    const SearchOptions search = fixedCoinSearch(1);
-    const CapturedStderr err;
-    Comunicare::input(in, out, search, requireSoundGame);
-    if (std::optional<std::string> malformed = findMalformedOutput(out.str()))
-        failFuzzCheck(*malformed);
-    requireOnlyReports(err.text());
+    requireSoundConversation(std::string(reinterpret_cast<const char*>(data), size), 1);
     return 0;
 }

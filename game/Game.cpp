@@ -1,12 +1,11 @@
 #include "game/Game.h"
 
-#include <iostream>
-
 #include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "game/Comunicare.h"
 #include "game/MoveSan.h"
+#include "game/Report.h"
 
 int Game::activePlayer = 0;
 int Game::myColor = 0;
@@ -21,13 +20,10 @@ bool reachesLastRank(const Piesa& piece) {
     return piece.kind() == PieceKind::Pawn && piece.p.linie == promotionRank(piece.Color);
 }
 
-// On standard error, which xboard reads as engine output too: the line starts with a word
-// xboard does not act on, and a book word holds no blank, so no phrase of xboard's error
-// checks can form in it.
+// A book word holds no blank, so no phrase of xboard's failure checks can form in the report.
 void reportUnplayableBookMove(const std::string& text) {
-    std::cerr << "chessengine: cannot play the book move \"" << text
-              << "\"; the search moves for the rest of this game\n"
-              << std::flush;
+    report("cannot play the book move \"" + text +
+           "\"; the search moves for the rest of this game");
 }
 
 }  // namespace

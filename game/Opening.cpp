@@ -6,22 +6,22 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <iostream>
 
 #include "game/FileDescriptorBuffer.h"
 #include "game/Game.h"
 #include "game/LineReader.h"
 #include "game/ReadFailure.h"
+#include "game/Report.h"
 #include "game/SplitAtBlanks.h"
 
 namespace {
 
-void report(const std::string& fileName, const std::string& what) {
-    std::cerr << "chessengine: the opening book " << fileName << ' ' << what << '\n' << std::flush;
+void reportBook(const std::string& fileName, const std::string& what) {
+    report("the opening book " + fileName + ' ' + what);
 }
 
 void reportUnopened(const std::string& fileName, const char* why) {
-    report(fileName, std::string(why) + "; every move comes from the search");
+    reportBook(fileName, std::string(why) + "; every move comes from the search");
 }
 
 // The engine's own words for why the file did not open; never the system's text, which xboard
@@ -105,9 +105,9 @@ void Opening::readLines(int fd, const std::string& fileName) {
                       ")");
     }
     if (buffer.cut()) {
-        report(fileName, "is larger than " + std::to_string(kMaxFileSize >> 20) +
-                             " MiB; only its first " + std::to_string(kMaxFileSize >> 20) +
-                             " MiB are read");
+        reportBook(fileName, "is larger than " + std::to_string(kMaxFileSize >> 20) +
+                                 " MiB; only its first " + std::to_string(kMaxFileSize >> 20) +
+                                 " MiB are read");
     }
 }
 

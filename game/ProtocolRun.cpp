@@ -1,13 +1,13 @@
 #include "game/ProtocolRun.h"
 
 #include <exception>
-#include <iostream>
 #include <new>
 #include <string>
 
 #include "game/Comunicare.h"
 #include "game/Failure.h"
 #include "game/LineReader.h"
+#include "game/Report.h"
 #include "game/SplitAtBlanks.h"
 
 namespace {
@@ -15,13 +15,6 @@ namespace {
 // Consecutive failures to read a line after which the input counts as ended, so that a
 // broken input cannot keep the engine reading for ever.
 constexpr int kMaxReadFailures = 100;
-
-// One line on standard error. xboard reads that stream as the engine's output, so every report
-// starts with the engine's name, which no command of xboard's begins with, and is in the
-// engine's own words.
-void report(const std::string& text) {
-    std::cerr << "chessengine: " << text << '\n' << std::flush;
-}
 
 // A failure in the engine's own words: the text of its own failures, and never the text of
 // the system or the library.
@@ -110,10 +103,10 @@ bool ProtocolRun::go() {
     if (game_ == nullptr)
         return false;
     if (computerMode_) {
-        if (Game::getActivePlayer() != Game::myColor && pendingMove_ &&
-            game_->processMove(*pendingMove_) == OpponentMove::MateAnnounced) {
+        // The stored move is the opponent's, still to be made when it is not the engine's turn.
+        const bool opponentMoveDue = Game::getActivePlayer() != Game::myColor && pendingMove_;
+        if (opponentMoveDue && game_->processMove(*pendingMove_) == OpponentMove::MateAnnounced)
             return true;
-        }
         playEngineMove();
         computerMode_ = false;
         return false;

@@ -23,7 +23,6 @@ public:
         Position origin;  // the piece's square before the move
         Position destination;
         Piesa* captured;  // the piece that stood on the destination, or nullptr
-        bool promoted;
         int whiteScoreBefore;
         Bitboards bitboardsBefore;
     };
@@ -39,19 +38,16 @@ public:
         assert(isColour(colour));
         return colour == kWhite ? whiteScore_ : -whiteScore_;
     }
-    // The score for `colour` (1 or -1) that the board would have after make(piece, to,
-    // mayPromote), worked out without making the move. `to` is a destination from the piece's
-    // move list.
-    [[nodiscard]] int evaluationAfter(const Piesa& piece, Position to, bool mayPromote,
-                                      int colour) const;
+    // The score for `colour` (1 or -1) that the board would have after make(piece, to), worked
+    // out without making the move. `to` is a destination from the piece's move list.
+    [[nodiscard]] int evaluationAfter(const Piesa& piece, Position to, int colour) const;
 
     // The bitboards of the pieces, by colour and kind, as the board stands.
     [[nodiscard]] const Bitboards& bitboards() const { return bitboards_; }
 
     // Moves the piece to `to`, a destination from its move list, capturing what stands there.
-    // With `mayPromote`, a pawn reaching its last rank becomes a queen until the move is taken
-    // back.
-    Undo make(Piesa& piece, Position to, bool mayPromote);
+    // A pawn reaching its last rank becomes a queen until the move is taken back.
+    Undo make(Piesa& piece, Position to);
     // Takes back the move: the mover returns to its origin, a captured piece comes back, a
     // promoted pawn returns in place of its queen. The board is as before the move.
     void takeBack(const Undo& undo);
@@ -68,15 +64,17 @@ private:
 // search this is all a reply costs. Valid while the board stays as it is.
 class MoveMaker::Forecast {
 public:
-    Forecast(const MoveMaker& maker, const Piesa& piece, bool mayPromote)
+    Forecast(const MoveMaker& maker, const Piesa& piece)
         : b_(maker.b_),
           values_(SquareValues::of(piece.kind(), piece.Color)),
           queenValues_(
               SquareValues::of(PieceKind::Queen, piece.Color)),  // used only when promoting
           sign_(piece.Color == kWhite ? 1 : -1),
           whiteScoreWithout_(maker.whiteScore_ - sign_ * values_[SquareValues::indexOf(piece.p)]),
-          promotionLinie_(mayPromote && piece.kind() == PieceKind::Pawn ? promotionRank(piece.Color)
-                                                                        : 0) {}
+          promotionLinie_(piece.kind() == PieceKind::Pawn ? promotionRank(piece.Color) : 0) {}
+
+    // Whether the piece becomes a queen on `to`.
+    [[nodiscard]] bool promotesOn(Position to) const { return to.linie == promotionLinie_; }
 
     // The score for the piece's colour after it moves to `to`, a destination from its list.
     [[nodiscard]] int scoreAfter(Position to) const { return sign_ * whiteScoreAfter(to); }
@@ -84,7 +82,7 @@ public:
     // The same for White.
     [[nodiscard]] int whiteScoreAfter(Position to) const {
         const std::size_t square = SquareValues::indexOf(to);
-        const auto& values = to.linie == promotionLinie_ ? queenValues_ : values_;
+        const auto& values = promotesOn(to) ? queenValues_ : values_;
         int whiteScore = whiteScoreWithout_ + sign_ * values[square];
         if (const Piesa* captured = b_.placa_piese[to.linie][to.coloana]) {
             const int capturedSign = captured->Color == kWhite ? 1 : -1;

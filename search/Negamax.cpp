@@ -87,7 +87,7 @@ public:
             anyMove = anyMove || !destinations.empty();
             Negamax::BubbleSort(piece, destinations, b_);
             for (const Position to : destinations) {
-                const MoveMaker::Undo undo = moves_.make(piece, to, true);
+                const MoveMaker::Undo undo = moves_.make(piece, to);
                 const auto reply = [&](int replyAlpha, int replyBeta) {
                     return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
                 };
@@ -121,7 +121,7 @@ private:
             if (destinations.empty())
                 return false;
             anyMove = true;
-            const MoveMaker::Forecast forecast(moves_, piece, true);
+            const MoveMaker::Forecast forecast(moves_, piece);
             if (nullWindow) {
                 // If no destination of the piece reaches beta, their order changes nothing:
                 // each is one leaf, and the score rises to the best of them.
@@ -187,7 +187,7 @@ Mutare Negamax::nextMove(Board& b, const SearchOptions& options) {
         BubbleSort(piece, destinations, b);
         for (const Position to : destinations) {
             // A pawn reaching its last rank is searched as the queen the game will make of it.
-            const MoveMaker::Undo undo = searcher.moves().make(piece, to, true);
+            const MoveMaker::Undo undo = searcher.moves().make(piece, to);
             // The reply's beta lies one above the best so far: a move that is not as good fails
             // high there and scores below the best, so equal scores are true ties.
             const int replyBeta = bestScore <= kMinusInfinity + 1 ? kPlusInfinity : 1 - bestScore;

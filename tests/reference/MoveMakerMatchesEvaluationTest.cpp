@@ -27,25 +27,23 @@ std::vector<Piesa*> piecesOnGrid(const Board& b) {
     return pieces;
 }
 
-// Every destination of every piece, with and without promotion: the score foretold, the score
-// after the move, and the board and score after taking it back.
+// Every destination of every piece: the score foretold, the score after the move, and the board
+// and score after taking it back.
 void compareEveryMove(Board& b) {
     MoveMaker maker(b);
     expectScoresOfBoard(maker, b);
     const BoardSnapshot before = BoardSnapshot::of(b);
     for (Piesa* piece : piecesOnGrid(b)) {
         for (const Position to : piece->genMoves(b)) {
-            for (const bool mayPromote : {true, false}) {
-                const int foretoldWhite = maker.evaluationAfter(*piece, to, mayPromote, 1);
-                const int foretoldBlack = maker.evaluationAfter(*piece, to, mayPromote, -1);
-                const MoveMaker::Undo undo = maker.make(*piece, to, mayPromote);
-                expectScoresOfBoard(maker, b);
-                EXPECT_EQ(foretoldWhite, Negamax::evaluate(b, 1));
-                EXPECT_EQ(foretoldBlack, Negamax::evaluate(b, -1));
-                maker.takeBack(undo);
-                expectScoresOfBoard(maker, b);
-                EXPECT_TRUE(BoardSnapshot::of(b) == before);
-            }
+            const int foretoldWhite = maker.evaluationAfter(*piece, to, 1);
+            const int foretoldBlack = maker.evaluationAfter(*piece, to, -1);
+            const MoveMaker::Undo undo = maker.make(*piece, to);
+            expectScoresOfBoard(maker, b);
+            EXPECT_EQ(foretoldWhite, Negamax::evaluate(b, 1));
+            EXPECT_EQ(foretoldBlack, Negamax::evaluate(b, -1));
+            maker.takeBack(undo);
+            expectScoresOfBoard(maker, b);
+            EXPECT_TRUE(BoardSnapshot::of(b) == before);
         }
     }
 }
@@ -67,7 +65,7 @@ void compareLineOfMoves(Board& b, std::mt19937& random) {
         if (moves.empty())
             break;
         const Mutare chosen = moves[random() % moves.size()];
-        line.push_back(maker.make(*chosen.p, chosen.pos, true));
+        line.push_back(maker.make(*chosen.p, chosen.pos));
         expectScoresOfBoard(maker, b);
         colour = -colour;
     }

@@ -12,7 +12,6 @@
 #include "board/Board.h"
 #include "board/Piesa.h"
 #include "search/Negamax.h"
-#include "tests/support/BenchmarkSuite.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardSnapshot.h"
 #include "tests/support/SquareText.h"
@@ -39,12 +38,7 @@ TEST_P(ChessOutcome, TheEnginePlaysARightMoveWhateverTheCoin) {
     const OutcomeCase& c = GetParam();
     for (const int coin : {0, 1}) {
         Board b;
-        if (c.pieces.empty()) {
-            b.initBoard();
-            playCoordinateMoves(b, c.moves);
-        } else {
-            setUpPieces(b, c.pieces);
-        }
+        setUpPosition(b, c.pieces, c.moves);
         const BoardSnapshot before = BoardSnapshot::of(b);
 
         const Mutare chosen = searchRoot(b, c.colour, SearchOptions{}.depth, coin).move;

@@ -303,12 +303,7 @@ class BoardAfterSearch : public testing::TestWithParam<RestoreCase> {};
 TEST_P(BoardAfterSearch, IsExactlyAsBefore) {
     const RestoreCase& c = GetParam();
     Board b;
-    if (c.pieces.empty()) {
-        b.initBoard();
-        playCoordinateMoves(b, c.moves);
-    } else {
-        setUpPieces(b, c.pieces);
-    }
+    setUpPosition(b, c.pieces, c.moves);
     const BoardSnapshot before = BoardSnapshot::of(b);
     for (const int colour : {1, -1}) {
         const RootSearch run = searchRoot(b, colour, c.depth, 1);

@@ -13,6 +13,7 @@
 #include "board/Rege.h"
 #include "board/Regina.h"
 #include "board/Tura.h"
+#include "tests/support/BenchmarkSuite.h"
 #include "tests/support/SquareText.h"
 
 namespace {
@@ -54,4 +55,13 @@ void setUpPieces(Board& b, std::string_view pieces) {
             throw std::invalid_argument("bad square " + word);
         b.place(makePiece(word[0], *square, colour));
     }
+}
+
+void setUpPosition(Board& b, std::string_view pieces, std::string_view moves) {
+    if (!pieces.empty()) {
+        setUpPieces(b, pieces);
+        return;
+    }
+    b.initBoard();
+    playCoordinateMoves(b, moves);
 }

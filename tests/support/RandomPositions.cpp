@@ -1,6 +1,7 @@
 #include "tests/support/RandomPositions.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ namespace {
 
 int uniform(std::mt19937& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+// The kinds other than the king, pawns twice as likely as each of the others.
+constexpr char kOtherKinds[] = {'Q', 'R', 'B', 'N', 'P', 'P'};
+
+std::vector<int> shuffledSquares(std::mt19937& random) {
+    std::vector<int> squares(64);
+    std::iota(squares.begin(), squares.end(), 0);
+    std::shuffle(squares.begin(), squares.end(), random);
+    return squares;
 }
 
 std::vector<Mutare> allMoves(Board& b, int colour) {
@@ -53,11 +64,7 @@ RandomPlay playRandomMoves(Board& b, std::mt19937& random, int plies, int firstC
 }
 
 void setUpRandomPieces(Board& b, std::mt19937& random) {
-    static constexpr char kKinds[] = {'Q', 'R', 'B', 'N', 'P', 'P'};
-    std::vector<int> freeSquares(64);
-    for (int i = 0; i < 64; ++i)
-        freeSquares[static_cast<std::size_t>(i)] = i;
-    std::shuffle(freeSquares.begin(), freeSquares.end(), random);
+    std::vector<int> freeSquares = shuffledSquares(random);
     std::string text;
     for (const char colourWord : {'w', 'b'}) {
         text += colourWord;
@@ -67,7 +74,7 @@ void setUpRandomPieces(Board& b, std::mt19937& random) {
         for (int i = 0; i < kings + others; ++i) {
             const int square = freeSquares.back();
             freeSquares.pop_back();
-            const char kind = i < kings ? 'K' : kKinds[uniform(random, 0, 5)];
+            const char kind = i < kings ? 'K' : kOtherKinds[uniform(random, 0, 5)];
             text += ' ';
             text += kind;
             text += squareName(Position::fromIndex(square));
@@ -78,12 +85,8 @@ void setUpRandomPieces(Board& b, std::mt19937& random) {
 }
 
 void setUpRandomEndgame(Board& b, std::mt19937& random, int maxOthers, int toMove) {
-    static constexpr char kKinds[] = {'Q', 'R', 'B', 'N', 'P', 'P'};
     for (;;) {
-        std::vector<int> freeSquares(64);
-        for (int i = 0; i < 64; ++i)
-            freeSquares[static_cast<std::size_t>(i)] = i;
-        std::shuffle(freeSquares.begin(), freeSquares.end(), random);
+        std::vector<int> freeSquares = shuffledSquares(random);
         const auto place = [&](std::string& text, char kind) {
             auto square = std::find_if(freeSquares.begin(), freeSquares.end(),
                                        [&](int s) { return kind != 'P' || (s >= 8 && s < 56); });
@@ -96,18 +99,20 @@ void setUpRandomEndgame(Board& b, std::mt19937& random, int maxOthers, int toMov
         std::string black = "b";
         place(white, 'K');
         place(black, 'K');
-        // Half of them leave one side a lone king, the usual victim of mate and stalemate.
+        // Two in three give all the other pieces to one side, leaving the other a lone king,
+        // the usual victim of mate and stalemate.
         const int loneKing = uniform(random, -1, 1);
         const int others = uniform(random, 1, maxOthers);
         for (int i = 0; i < others; ++i) {
             const bool toWhite = loneKing == 0 ? uniform(random, 0, 1) == 0 : loneKing == 1;
-            place(toWhite ? white : black, kKinds[uniform(random, 0, 5)]);
+            place(toWhite ? white : black, kOtherKinds[uniform(random, 0, 5)]);
         }
+        const std::string pieces = white + ' ' + black;
         Board candidate;
-        setUpPieces(candidate, white + ' ' + black);
-        if (Rules::isInCheck(candidate, Rules::getKing(candidate, -toMove)))
-            continue;
-        setUpPieces(b, white + ' ' + black);
-        return;
+        setUpPieces(candidate, pieces);
+        if (!Rules::isInCheck(candidate, Rules::getKing(candidate, -toMove))) {
+            setUpPieces(b, pieces);
+            return;
+        }
     }
 }

@@ -13,11 +13,10 @@ struct TrialMove {
     Position origin;
     Position destination;
     Piesa* captured;
-    bool promoted;
 
-    // Moves the piece to `to`, capturing what stands there; with `mayPromote`, a pawn reaching
-    // its last rank becomes a queen.
-    static TrialMove make(Board& b, Piesa& piece, Position to, bool mayPromote = true);
+    // Moves the piece to `to`, capturing what stands there; a pawn reaching its last rank
+    // becomes a queen.
+    static TrialMove make(Board& b, Piesa& piece, Position to);
     // Puts the board back as it was before make().
     void takeBack(Board& b) const;
 };
