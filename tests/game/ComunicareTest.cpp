@@ -198,28 +198,21 @@ private:
 };
 
 // Failures are counted read by read: a byte between two failures ends a series, however many
-// failures the line as a whole meets.
+// failures the line as a whole meets (here 300 in the first line).
 TEST_F(ComunicareTest, ReadsThatFailBetweenBytesNeverEndTheProgram) {
-    std::string input;
-    for (int i = 0; i < 30; ++i)
-        input += "xboard\n";
+    const std::string input = std::string(299, 'x') + "\nxboard\nxboard\n";
     FailingBetweenBytes source(input);
     std::istream in(&source);
     PauseClock clock;
     testing::internal::CaptureStderr();
     const std::string out = run(in, clock);
     const std::string err = testing::internal::GetCapturedStderr();
-    std::string expected = kFeatures;
-    for (int i = 0; i < 30; ++i)
-        expected += "Ready\n";
-    EXPECT_EQ(out, expected);
+    EXPECT_EQ(out, kFeatures + "Ready\nReady\n");
     EXPECT_EQ(clock.pauses, static_cast<int>(input.size()) + 1);
     EXPECT_EQ(clock.now, clock.pauses * ReadRetry::kFirstPause);
-    // One report for each line, and one for the end of the input that a failure preceded.
-    std::string reports;
-    for (int i = 0; i <= 30; ++i)
-        reports += kReadFailureReport;
-    EXPECT_EQ(err, reports);
+    // One report for each of the three lines, and one for the end of the input.
+    EXPECT_EQ(err,
+              kReadFailureReport + kReadFailureReport + kReadFailureReport + kReadFailureReport);
 }
 
 // A game whose book cannot be read is never the current game: the one in progress goes on as
