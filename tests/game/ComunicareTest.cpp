@@ -118,15 +118,15 @@ TEST_F(ComunicareTest, ReadFailureIsReportedAndReadingGoesOn) {
     EXPECT_EQ(out, kFeatures + "Ready\nReady\n");
 }
 
-// Fails every read until the clock shows `faultEnds`, then serves `text` a byte at a time.
-class FaultyInput : public std::streambuf {
+// Serves `text` a byte at a time; each read first asks `fails` whether it fails.
+class FlakyInput : public std::streambuf {
 public:
-    FaultyInput(const PauseClock& clock, std::chrono::milliseconds faultEnds, std::string text)
-        : clock_(clock), faultEnds_(faultEnds), text_(std::move(text)) {}
+    FlakyInput(std::string text, std::function<bool()> fails)
+        : text_(std::move(text)), fails_(std::move(fails)) {}
 
 protected:
     int_type underflow() override {
-        if (clock_.now < faultEnds_)
+        if (fails_())
             throw ReadFailure(EIO);
         if (next_ == text_.size())
             return traits_type::eof();
@@ -136,9 +136,8 @@ protected:
     }
 
 private:
-    const PauseClock& clock_;
-    std::chrono::milliseconds faultEnds_;
     std::string text_;
+    std::function<bool()> fails_;
     std::size_t next_ = 0;
 };
 
@@ -156,7 +155,7 @@ TEST_F(ComunicareTest, FailedReadsAreRetriedAfterGrowingPausesUpToAHundredInARow
                               Fault{milliseconds(10000), false}}) {
         SCOPED_TRACE(fault.length.count());
         PauseClock clock;
-        FaultyInput source(clock, fault.length, "xboard\n");
+        FlakyInput source("xboard\n", [&] { return clock.now < fault.length; });
         std::istream in(&source);
         testing::internal::CaptureStderr();
         const std::string out = run(in, clock);
@@ -174,34 +173,12 @@ TEST_F(ComunicareTest, FailedReadsAreRetriedAfterGrowingPausesUpToAHundredInARow
     }
 }
 
-// Serves `text` a byte at a time, with a failed read before every byte.
-class FailingBetweenBytes : public std::streambuf {
-public:
-    explicit FailingBetweenBytes(std::string text) : text_(std::move(text)) {}
-
-protected:
-    int_type underflow() override {
-        failNext_ = !failNext_;
-        if (failNext_)
-            throw ReadFailure(EIO);
-        if (next_ == text_.size())
-            return traits_type::eof();
-        setg(&text_[next_], &text_[next_], &text_[next_] + 1);
-        ++next_;
-        return traits_type::to_int_type(*gptr());
-    }
-
-private:
-    std::string text_;
-    std::size_t next_ = 0;
-    bool failNext_ = false;
-};
-
 // Failures are counted read by read: a byte between two failures ends a series, however many
 // failures the line as a whole meets (here 300 in the first line).
 TEST_F(ComunicareTest, ReadsThatFailBetweenBytesNeverEndTheProgram) {
     const std::string input = std::string(299, 'x') + "\nxboard\nxboard\n";
-    FailingBetweenBytes source(input);
+    bool failing = false;
+    FlakyInput source(input, [&failing] { return failing = !failing; });
     std::istream in(&source);
     PauseClock clock;
     testing::internal::CaptureStderr();
