@@ -46,4 +46,13 @@ TEST(ReadRetryTest, DataStartsTheCountAndThePausesAfresh) {
     EXPECT_EQ(pauses.taken.back(), milliseconds(1));
 }
 
+// Without a wait of the caller's, the pauses are slept: eight failures take 1 + 2 + ... + 64 ms.
+TEST(ReadRetryTest, PausesAreSleptByDefault) {
+    ReadRetry retry;
+    const auto start = std::chrono::steady_clock::now();
+    for (int failure = 0; failure < 8; ++failure)
+        ASSERT_TRUE(retry.tryAgainAfterFailure());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(127 + 100));
+}
+
 }  // namespace
