@@ -77,9 +77,8 @@ TEST(ReportTest, LineIsPrintableAndCutToTwoHundredBytesWithItsLineEnd) {
 }
 
 // Whatever a book holds, a game on it writes only reports that xboard only shows, one for the
-// word the engine cannot play, and the search moves in its place. Before, a word of kilobytes
-// or a book of zero bytes went into the report whole, and xboard gave the engine up as if it
-// had exited.
+// word the engine cannot play, and the search moves in its place. Quoted whole, a word of
+// kilobytes or a book of zero bytes would make xboard give the engine up as if it had exited.
 TEST(ReportTest, GameOnAnyBookWordWritesOnlyShortPrintableReports) {
     const std::vector<std::string> words = {
         repeated("e9", 4500),
