@@ -13,6 +13,7 @@
 #include "tests/support/CapturedStderr.h"
 #include "tests/support/ProtocolOutput.h"
 #include "tests/support/TestSearch.h"
+#include "tests/support/XboardReading.h"
 
 // A finding: the fuzzer reports the message and stops on the input that caused it.
 [[noreturn]] inline void failFuzzCheck(const std::string& message) {
@@ -32,7 +33,8 @@ inline void requireSoundGame(const Game* game) {
 }
 
 // xboard reads standard error as engine output too: each line there must be one of the
-// engine's own reports, which start with "chessengine: ", and never a protocol command.
+// engine's own reports, which start with "chessengine: ", short and printable, that xboard
+// only shows.
 inline void requireOnlyReports(std::string_view err) {
     std::size_t start = 0;
     while (start < err.size()) {
@@ -40,8 +42,9 @@ inline void requireOnlyReports(std::string_view err) {
         if (end == std::string_view::npos)
             failFuzzCheck("standard error ends without a line end");
         const std::string_view line = err.substr(start, end - start);
-        if (!line.starts_with("chessengine: ") || line.find('\r') != std::string_view::npos)
-            failFuzzCheck("standard error holds the line \"" + std::string(line) + "\"");
+        if (!line.starts_with("chessengine: ") || !xboardReading(line).empty())
+            failFuzzCheck("standard error holds the line \"" + std::string(line.substr(0, 200)) +
+                          "\": " + xboardReading(line));
         start = end + 1;
     }
 }

@@ -25,7 +25,7 @@ void Comunicare::output(std::string_view text) {
 }
 
 void Comunicare::input(std::istream& in, std::ostream& out, const SearchOptions& search,
-                       const LineObserver& afterLine) {
+                       const LineObserver& afterLine, const ReadRetry::Wait& wait) {
     const Redirect toOut(out);
     // One reader for all runs, so that every line after the one that ended a run goes to the
     // next run, none lost and none read twice.
@@ -33,6 +33,6 @@ void Comunicare::input(std::istream& in, std::ostream& out, const SearchOptions&
     // A run that starts afresh is given up where it stood, its game with it; a fresh one takes
     // over, in this loop rather than inside the old run, so the stack does not grow with each
     // game so ended.
-    while (ProtocolRun(reader, search, afterLine).run() == ProtocolRun::End::StartAfresh) {
+    while (ProtocolRun(reader, search, afterLine, wait).run() == ProtocolRun::End::StartAfresh) {
     }
 }

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string_view>
 
+#include "game/ReadRetry.h"
 #include "search/Negamax.h"
 
 class Game;
@@ -19,9 +20,11 @@ public:
 
     // Speaks the protocol on the streams until "quit" or the end of the input. Each run of the
     // loop announces the engine's features and starts with no game; where a game ends in mate
-    // the loop starts a fresh run on the same input. Every game searches with `search`.
+    // the loop starts a fresh run on the same input. Every game searches with `search`. A read
+    // of the input that fails is retried after a pause that `wait` takes (by default it
+    // sleeps), and a hundred failures in a row end the input (ReadRetry).
     static void input(std::istream& in, std::ostream& out, const SearchOptions& search = {},
-                      const LineObserver& afterLine = {});
+                      const LineObserver& afterLine = {}, const ReadRetry::Wait& wait = {});
 
     // Writes the text as one line on the protocol's output and flushes it.
     static void output(std::string_view text);

@@ -20,10 +20,10 @@ bool reachesLastRank(const Piesa& piece) {
     return piece.kind() == PieceKind::Pawn && piece.p.linie == promotionRank(piece.Color);
 }
 
-// A book word holds no blank, so no phrase of xboard's failure checks can form in the report.
+// The book's word is the user's text, of any length and any bytes: it is quoted for the report.
 void reportUnplayableBookMove(const std::string& text) {
-    report("cannot play the book move \"" + text +
-           "\"; the search moves for the rest of this game");
+    report("cannot play the book move " + inQuotes(text) +
+           "; the search moves for the rest of this game");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ std::optional<std::string> LineReader::readLine() {
                 return std::nullopt;
             return std::exchange(line_, {});
         }
+        ++bytesTaken_;
         const char ch = Traits::to_char_type(c);
         if (swallowLineFeed_) {
             swallowLineFeed_ = false;

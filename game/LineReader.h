@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -22,8 +23,13 @@ public:
     // loses no character.
     std::optional<std::string> readLine();
 
+    // How many bytes it has taken from the buffer in all, line ends included: a caller that
+    // meets a failed read tells by it whether data came in since the one before.
+    [[nodiscard]] std::uint64_t bytesTaken() const { return bytesTaken_; }
+
 private:
     std::streambuf& source_;
     std::string line_;
     bool swallowLineFeed_ = false;
+    std::uint64_t bytesTaken_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "game/ProtocolRun.h"
 
+#include <cstdint>
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "game/Comunicare.h"
 #include "game/Failure.h"
@@ -11,10 +13,6 @@
 #include "game/SplitAtBlanks.h"
 
 namespace {
-
-// Consecutive failures to read a line after which the input counts as ended, so that a
-// broken input cannot keep the engine reading for ever.
-constexpr int kMaxReadFailures = 100;
 
 // A failure in the engine's own words: the text of its own failures, and never the text of
 // the system or the library.
@@ -38,31 +36,15 @@ std::optional<std::string> secondField(std::string_view line) {
 }  // namespace
 
 ProtocolRun::ProtocolRun(LineReader& reader, const SearchOptions& search,
-                         const LineObserver& afterLine)
-    : reader_(reader), search_(search), afterLine_(afterLine) {}
+                         const LineObserver& afterLine, const ReadRetry::Wait& wait)
+    : reader_(reader), search_(search), afterLine_(afterLine), retry_(wait) {}
 
 ProtocolRun::End ProtocolRun::run() {
     Comunicare::output("feature san=1");
     Comunicare::output("feature usermove=1");
     Comunicare::output("feature done=1");
-    int readFailures = 0;
     for (;;) {
-        std::optional<std::string> line;
-        try {
-            line = reader_.readLine();
-        } catch (const std::exception& failure) {
-            // The first failure of a series is reported; the same failure again and again
-            // would only repeat it.
-            if (readFailures == 0)
-                report("standard input could not be read (" + describe(failure) + "); reading on");
-            if (++readFailures >= kMaxReadFailures) {
-                report("standard input failed " + std::to_string(kMaxReadFailures) +
-                       " reads in a row; the engine stops");
-                return End::Quit;
-            }
-            continue;
-        }
-        readFailures = 0;
+        const std::optional<std::string> line = readLine();
         if (!line || *line == "quit")
             return End::Quit;
         try {
@@ -73,6 +55,32 @@ ProtocolRun::End ProtocolRun::run() {
         }
         if (afterLine_)
             afterLine_(game_.get());
+    }
+}
+
+// The first failure on the way to a line is reported; the same failure again and again would
+// only repeat it, and an input that fails between its bytes would report each byte.
+std::optional<std::string> ProtocolRun::readLine() {
+    bool reported = false;
+    for (;;) {
+        const std::uint64_t taken = reader_.bytesTaken();
+        try {
+            std::optional<std::string> line = reader_.readLine();
+            retry_.dataArrived();
+            return line;
+        } catch (const std::exception& failure) {
+            // Bytes taken before the failure came from a read that returned data, which ended
+            // the series of failures before it.
+            if (reader_.bytesTaken() != taken)
+                retry_.dataArrived();
+            if (!std::exchange(reported, true))
+                report("standard input could not be read (" + describe(failure) + "); reading on");
+            if (!retry_.tryAgainAfterFailure()) {
+                report("standard input failed " + std::to_string(ReadRetry::kMaxFailuresInARow) +
+                       " reads in a row; the engine stops");
+                return std::nullopt;
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/Comunicare.h"
 #include "game/Game.h"
+#include "game/ReadRetry.h"
 #include "search/Negamax.h"
 
 class LineReader;
@@ -16,7 +17,9 @@ class LineReader;
 // (the current game, computer mode and the stored move) starts empty and belongs to it alone.
 class ProtocolRun {
 public:
-    ProtocolRun(LineReader& reader, const SearchOptions& search, const LineObserver& afterLine);
+    // Failed reads of the input are retried after pauses that `wait` takes (ReadRetry).
+    ProtocolRun(LineReader& reader, const SearchOptions& search, const LineObserver& afterLine,
+                const ReadRetry::Wait& wait);
 
     // How a run ended.
     enum class End {
@@ -28,6 +31,8 @@ public:
     End run();
 
 private:
+    // The next line; nothing at the end of the input or once the input has failed too often.
+    std::optional<std::string> readLine();
     // Each returns whether the game ended, so that the run starts afresh.
     bool handle(const std::string& line);
     bool go();
@@ -37,6 +42,7 @@ private:
     LineReader& reader_;
     const SearchOptions& search_;
     const LineObserver& afterLine_;
+    ReadRetry retry_;
     std::unique_ptr<Game> game_;
     bool computerMode_ = false;
     std::optional<std::string> pendingMove_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -12,6 +13,7 @@
 #include "game/Comunicare.h"
 #include "game/Game.h"
 #include "game/ReadFailure.h"
+#include "game/ReadRetry.h"
 #include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
@@ -19,10 +21,27 @@ namespace {
 
 const std::string kFeatures = "feature san=1\nfeature usermove=1\nfeature done=1\n";
 
-std::string run(std::istream& in) {
+// The pauses between retries of a failed read, taken on a clock of the test's own.
+struct PauseClock {
+    std::chrono::milliseconds now{0};
+    int pauses = 0;
+    [[nodiscard]] ReadRetry::Wait wait() {
+        return [this](std::chrono::milliseconds pause) {
+            now += pause;
+            ++pauses;
+        };
+    }
+};
+
+std::string run(std::istream& in, PauseClock& clock) {
     std::ostringstream out;
-    Comunicare::input(in, out, shallowSearch());
+    Comunicare::input(in, out, shallowSearch(), {}, clock.wait());
     return out.str();
+}
+
+std::string run(std::istream& in) {
+    PauseClock clock;
+    return run(in, clock);
 }
 
 std::string run(const std::string& input) {
@@ -76,11 +95,17 @@ TEST_F(ComunicareTest, ManyGamesEndedByMateRunOnAFlatStack) {
     EXPECT_EQ(run(input), expected);
 }
 
-// Each series of failures until a line is read whole is reported once; a line that a failure
-// cut in two is read whole.
+const std::string kReadFailureReport =
+    "chessengine: standard input could not be read (an input/output fault); reading on\n";
+const std::string kGivingUpReport =
+    "chessengine: standard input failed 100 reads in a row; the engine stops\n";
+
+// The failures met on the way to a line are reported once; a line that a failure cut in two
+// is read whole.
 TEST_F(ComunicareTest, ReadFailureIsReportedAndReadingGoesOn) {
     const auto fail = [] { throw ReadFailure(EIO); };
     ScriptedInput source({{"", fail},
+                          {"", fail},
                           {"xbo", nullptr},
                           {"", fail},
                           {"ard\n", nullptr},
@@ -89,26 +114,82 @@ TEST_F(ComunicareTest, ReadFailureIsReportedAndReadingGoesOn) {
     std::istream in(&source);
     testing::internal::CaptureStderr();
     const std::string out = run(in);
-    const std::string report =
-        "chessengine: standard input could not be read (an input/output fault); reading on\n";
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), report + report);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), kReadFailureReport + kReadFailureReport);
     EXPECT_EQ(out, kFeatures + "Ready\nReady\n");
 }
 
-// Endless failures of the input end the program instead of reporting for ever.
-class BrokenInput : public std::streambuf {
+// Serves `text` a byte at a time; each read first asks `fails` whether it fails.
+class FlakyInput : public std::streambuf {
+public:
+    FlakyInput(std::string text, std::function<bool()> fails)
+        : text_(std::move(text)), fails_(std::move(fails)) {}
+
 protected:
-    int_type underflow() override { throw ReadFailure(EIO); }
+    int_type underflow() override {
+        if (fails_())
+            throw ReadFailure(EIO);
+        if (next_ == text_.size())
+            return traits_type::eof();
+        setg(&text_[next_], &text_[next_], &text_[next_] + 1);
+        ++next_;
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string text_;
+    std::function<bool()> fails_;
+    std::size_t next_ = 0;
 };
 
-TEST_F(ComunicareTest, InputThatFailsOnEveryReadEndsTheProgram) {
-    BrokenInput source;
+// Pauses grow from 1 ms to 100 ms: a fault of a second or two passes, and an input that keeps
+// failing ends the program after a hundred reads in a row, some nine seconds, with no report
+// but the first and the last.
+TEST_F(ComunicareTest, FailedReadsAreRetriedAfterGrowingPausesUpToAHundredInARow) {
+    using std::chrono::milliseconds;
+    struct Fault {
+        milliseconds length;
+        bool survived;
+    };
+    for (const Fault fault : {Fault{milliseconds(0), true}, Fault{milliseconds(1000), true},
+                              Fault{milliseconds(2000), true}, Fault{milliseconds(9000), true},
+                              Fault{milliseconds(10000), false}}) {
+        SCOPED_TRACE(fault.length.count());
+        PauseClock clock;
+        FlakyInput source("xboard\n", [&] { return clock.now < fault.length; });
+        std::istream in(&source);
+        testing::internal::CaptureStderr();
+        const std::string out = run(in, clock);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (fault.survived) {
+            EXPECT_EQ(out, kFeatures + "Ready\n");
+            EXPECT_EQ(err, fault.length.count() == 0 ? "" : kReadFailureReport);
+            EXPECT_LT(clock.now, fault.length + ReadRetry::kLongestPause);
+        } else {
+            EXPECT_EQ(out, kFeatures);
+            EXPECT_EQ(err, kReadFailureReport + kGivingUpReport);
+            EXPECT_EQ(clock.pauses, 99);
+            EXPECT_GT(clock.now, milliseconds(9000));
+        }
+    }
+}
+
+// Failures are counted read by read: a byte between two failures ends a series, however many
+// failures the line as a whole meets (here 300 in the first line).
+TEST_F(ComunicareTest, ReadsThatFailBetweenBytesNeverEndTheProgram) {
+    const std::string input = std::string(299, 'x') + "\nxboard\nxboard\n";
+    bool failing = false;
+    FlakyInput source(input, [&failing] { return failing = !failing; });
     std::istream in(&source);
+    PauseClock clock;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run(in), kFeatures);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "chessengine: standard input could not be read (an input/output fault); reading "
-              "on\nchessengine: standard input failed 100 reads in a row; the engine stops\n");
+    const std::string out = run(in, clock);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out, kFeatures + "Ready\nReady\n");
+    EXPECT_EQ(clock.pauses, static_cast<int>(input.size()) + 1);
+    EXPECT_EQ(clock.now, clock.pauses * ReadRetry::kFirstPause);
+    // One report for each of the three lines, and one for the end of the input.
+    EXPECT_EQ(err,
+              kReadFailureReport + kReadFailureReport + kReadFailureReport + kReadFailureReport);
 }
 
 // A game whose book cannot be read is never the current game: the one in progress goes on as

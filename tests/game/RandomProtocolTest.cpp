@@ -2,8 +2,8 @@
 // them, move texts that fit the game (so that games go on), random and truncated move texts,
 // over-long lines, bytes outside ASCII, NUL, every line end, a last line without line end,
 // and nested runs started by mate texts, by the book and after the engine resigns. The
-// engine may write only its own lines, and the board of the current game must be sound after
-// every line.
+// engine may write only its own lines (on standard error only reports that xboard only shows),
+// and the board of the current game must be sound after every line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "tests/support/ProtocolOutput.h"
 #include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
+#include "tests/support/XboardReading.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ TEST(RandomProtocolTest, OnlyEngineLinesAndSoundBoardsWhateverTheInput) {
         };
         testing::internal::CaptureStderr();
         Comunicare::input(in, out, search, afterLine);
-        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(xboardReadingOfLines(testing::internal::GetCapturedStderr()), "");
         EXPECT_EQ(firstBreach, "");
         EXPECT_EQ(findMalformedOutput(out.str()), std::nullopt);
         if (conversation.endsWithBareXboard()) {

@@ -7,7 +7,8 @@
 #   clock           "st" (fixed time per move) or "tc" (xboard's clock)
 #   engine_seconds  the engine's allowance for one move in st mode
 #   hang_ms         one move slower than this is a hang
-#   abort           why run-match stopped xboard: engine-exit, stall, stall-elsewhere, timeout or ""
+#   abort           why run-match stopped xboard or what it found after: engine-exit, given-up,
+#                   stall, stall-elsewhere, timeout or ""
 #   abort_text      the same in words
 
 function text_of(line, who) {
@@ -130,10 +131,12 @@ g == 0 { next }
 /^[0-9]+ >second: result / { take_result(text_of($0, ">second")); next }
 
 /^GameEnds\(/ {
-    if (ended[g]) next
     text = $0
     sub(/^GameEnds\([0-9]+, /, "", text)
     sub(/, [0-9]+\)$/, "", text)
+    # xboard first ends the game as claimed ("Draw"), then finds the claim false.
+    if (ended[g] && text ~ /^False draw claim/) reason[g] = text
+    if (ended[g]) next
     if (text == "(null)") next
     ended[g] = 1
     reason[g] = text
@@ -150,7 +153,14 @@ function describe(i, res, why, lost,    how) {
         fault = 1
         return "engine failed to start: xboard gave it up on reading \"" start_fail[i] "\""
     }
-    if (!ended[i] || why == "xboard exit" || why ~ /first chess program/) {
+    # xboard gave the engine up ("exited unexpectedly", a failed write or read), whether or not
+    # the engine still runs; how an exit or a crash happened, when run-match knows it, says more.
+    if (why ~ /first chess program/ && !(abort == "engine-exit" && i == g)) {
+        fault = 1
+        if (abort == "given-up" && i == g) abort_told = 1
+        return "xboard gave the engine up (" why ")"
+    }
+    if (!ended[i] || why == "xboard exit") {
         if (abort != "" && i == g) {
             abort_told = 1
             fault = (abort != "timeout" && abort != "stall-elsewhere")
@@ -171,6 +181,11 @@ function describe(i, res, why, lost,    how) {
         if (claim[i] ~ /^Illegal move: O-O(-O)?\+/) return how " [castling with check]"
         if (claim[i] ~ /^Illegal move: [a-h]x[a-h][36]/ && en_passant(i)) return how " [en passant]"
         return how
+    }
+    if (why ~ /False draw claim/) {
+        if (!lost) return "opponent claimed a draw falsely (" why ")"
+        fault = 1
+        return "engine claimed a draw falsely (" why ")"
     }
     if (why ~ /wins on time/) {
         if (!lost) return "time forfeit (opponent)"

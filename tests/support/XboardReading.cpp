@@ -1,6 +1,7 @@
 #include "tests/support/XboardReading.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -45,9 +46,28 @@ bool startsWithDigit(std::string_view line) {
     return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
 
+// Longest line the engine may write, its line feed included; xboard gives up an engine that
+// writes a line of some kilobytes.
+constexpr std::size_t kMaxLineWithEnd = 200;
+
+std::string firstUnprintable(std::string_view line) {
+    for (const char byte : line) {
+        if (byte < ' ' || byte > '~') {
+            constexpr std::string_view kDigits = "0123456789abcdef";
+            const auto value = static_cast<unsigned char>(byte);
+            return {'\\', 'x', kDigits[value >> 4], kDigits[value & 0xf]};
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string xboardReading(std::string_view line) {
+    if (line.size() + 1 > kMaxLineWithEnd)
+        return "a line of " + std::to_string(line.size()) + " bytes, too long to be shown";
+    if (std::string byte = firstUnprintable(line); !byte.empty())
+        return "a line with the byte " + byte + ", not printable";
     for (const char* text : kStartFailures) {
         if (line.find(text) != std::string_view::npos)
             return "a failure to start the engine (\"" + std::string(text) + "\")";
@@ -78,7 +98,7 @@ std::string xboardReadingOfLines(std::string_view text) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         if (std::string reading = xboardReading(line); !reading.empty())
-            return "\"" + std::string(line) + "\": " + reading;
+            return "\"" + std::string(line.substr(0, kMaxLineWithEnd)) + "\": " + reading;
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 1);
