@@ -1,5 +1,8 @@
 #include "game/Game.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
@@ -15,6 +18,16 @@ std::vector<std::string> Game::myHistory;
 namespace {
 
 const char* const kBookFile = "openings.txt";
+
+// The square that a pawn crosses when it moves from `origin` to `target` by its two-square
+// advance; nothing for any other move.
+std::optional<Position> squareCrossed(const Piesa& piece, Position origin, Position target) {
+    if (piece.kind() != PieceKind::Pawn || origin.coloana != target.coloana ||
+        std::abs(target.linie - origin.linie) != 2) {
+        return std::nullopt;
+    }
+    return Position((origin.linie + target.linie) / 2, target.coloana);
+}
 
 bool reachesLastRank(const Piesa& piece) {
     return piece.kind() == PieceKind::Pawn && piece.p.linie == promotionRank(piece.Color);
@@ -52,7 +65,7 @@ void Game::write(const std::string& s) {
 
 OpponentMove Game::processMove(const std::string& mv) {
     oHistory.push_back(mv);
-    const OpponentMove result = MoveSan::Decode(mv, b);
+    const OpponentMove result = MoveSan::Decode(mv, b, std::exchange(enPassant_, std::nullopt));
     if (result == OpponentMove::MateAnnounced)
         write("resign");
     return result;
@@ -63,7 +76,9 @@ std::optional<std::string> Game::getNextMove() {
     // cannot be played gets no "Illegal move: ", which xboard would take as a claim against
     // its own last move; it ends the book instead.
     if (std::optional<std::string> bookMove = mr ? mr->getNextMove() : std::nullopt) {
-        if (MoveSan::play(*bookMove, b)) {
+        if (const std::optional<SanMove> move = MoveSan::read(*bookMove, b)) {
+            enPassant_ = squareCrossed(*move->piece, move->piece->p, move->target);
+            MoveSan::make(*move, b);
             myHistory.push_back(*bookMove);
             return bookMove;
         }
@@ -83,6 +98,7 @@ std::optional<std::string> Game::playSearchMove() {
     Piesa& piece = *chosen.p;
     const Position origin = piece.p;
     const bool capture = b.placa_piese[chosen.pos.linie][chosen.pos.coloana] != nullptr;
+    enPassant_ = squareCrossed(piece, origin, chosen.pos);
     b.move(piece, chosen.pos);
     char promotion = '\0';
     if (reachesLastRank(piece) && b.promote(piece, piece.Color, 'Q') != nullptr)

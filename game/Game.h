@@ -62,4 +62,7 @@ private:
     // cannot be played: the book ends for this game.
     std::optional<Opening> mr;
     SearchOptions search_;
+    // The square that the engine's pawn crossed when the engine's last move was its two-square
+    // advance: the opponent's next move may take that pawn en passant, and no later one may.
+    std::optional<Position> enPassant_;
 };
