@@ -6,6 +6,7 @@
 #include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
+#include "game/ChessLegality.h"
 #include "game/Comunicare.h"
 #include "game/MoveSan.h"
 #include "game/Report.h"
@@ -65,7 +66,9 @@ void Game::write(const std::string& s) {
 
 OpponentMove Game::processMove(const std::string& mv) {
     oHistory.push_back(mv);
+    const Board::Grid before = b.placa_piese;
     const OpponentMove result = MoveSan::Decode(mv, b, std::exchange(enPassant_, std::nullopt));
+    touched_.noteChanges(before, b.placa_piese);
     if (result == OpponentMove::MateAnnounced)
         write("resign");
     return result;
@@ -76,9 +79,7 @@ std::optional<std::string> Game::getNextMove() {
     // cannot be played gets no "Illegal move: ", which xboard would take as a claim against
     // its own last move; it ends the book instead.
     if (std::optional<std::string> bookMove = mr ? mr->getNextMove() : std::nullopt) {
-        if (const std::optional<SanMove> move = MoveSan::read(*bookMove, b)) {
-            enPassant_ = squareCrossed(*move->piece, move->piece->p, move->target);
-            MoveSan::make(*move, b);
+        if (playBookMove(*bookMove)) {
             myHistory.push_back(*bookMove);
             return bookMove;
         }
@@ -86,6 +87,19 @@ std::optional<std::string> Game::getNextMove() {
         mr.reset();
     }
     return playSearchMove();
+}
+
+// The book file is the user's, and xboard forfeits an engine for an illegal move: a book text
+// is played only when it is legal chess, however leniently the opponent's texts are read.
+bool Game::playBookMove(const std::string& text) {
+    const std::optional<SanMove> move = MoveSan::read(text, b);
+    if (!move || !isLegalChess(*move, b, activePlayer, touched_))
+        return false;
+    const Board::Grid before = b.placa_piese;
+    enPassant_ = squareCrossed(*move->piece, move->piece->p, move->target);
+    MoveSan::make(*move, b);
+    touched_.noteChanges(before, b.placa_piese);
+    return true;
 }
 
 std::optional<std::string> Game::playSearchMove() {
@@ -98,11 +112,13 @@ std::optional<std::string> Game::playSearchMove() {
     Piesa& piece = *chosen.p;
     const Position origin = piece.p;
     const bool capture = b.placa_piese[chosen.pos.linie][chosen.pos.coloana] != nullptr;
+    const Board::Grid before = b.placa_piese;
     enPassant_ = squareCrossed(piece, origin, chosen.pos);
     b.move(piece, chosen.pos);
     char promotion = '\0';
     if (reachesLastRank(piece) && b.promote(piece, piece.Color, 'Q') != nullptr)
         promotion = 'Q';
+    touched_.noteChanges(before, b.placa_piese);
     std::string text = MoveSan::Code(b, piece, origin, capture, promotion);
     myHistory.push_back(text);
     return text;

@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "game/Opening.h"
 #include "game/OpponentMove.h"
+#include "game/TouchedSquares.h"
 #include "search/Negamax.h"
 
 // The game in progress: its board and its opening book. The side to move, the engine's colour
@@ -30,10 +31,10 @@ public:
     OpponentMove processMove(const std::string& mv);
     // Chooses the engine's move from the book or the search, makes it, passes the turn and
     // returns its text. A book move is played and returned as the book writes it, mate mark
-    // included; one that cannot be played is named on standard error, changes nothing and
-    // ends the book, and the search moves instead. With no legal move the engine says
-    // "resign" (its king attacked) or "1/2-1/2 {Stalemate}", moves nothing and returns no
-    // text.
+    // included; one that is not legal chess for the side to move is named on standard error,
+    // changes nothing and ends the book, and the search moves instead. With no legal move the
+    // engine says "resign" (its king attacked) or "1/2-1/2 {Stalemate}", moves nothing and returns
+    // no text.
     std::optional<std::string> getNextMove();
 
     [[nodiscard]] static int getActivePlayer() { return activePlayer; }
@@ -55,6 +56,7 @@ public:
 
 private:
     static void clearHistories();
+    bool playBookMove(const std::string& text);
     std::optional<std::string> playSearchMove();
 
     Board b;
@@ -65,4 +67,6 @@ private:
     // The square that the engine's pawn crossed when the engine's last move was its two-square
     // advance: the opponent's next move may take that pawn en passant, and no later one may.
     std::optional<Position> enPassant_;
+    // The squares that the game's moves have touched, for castling.
+    TouchedSquares touched_;
 };

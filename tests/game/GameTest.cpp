@@ -10,6 +10,7 @@
 #include "game/Failure.h"
 #include "game/Game.h"
 #include "game/MoveSan.h"
+#include "game/SplitAtBlanks.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/CapturedStderr.h"
@@ -188,6 +189,128 @@ TEST_F(GameTest, UnplayableBookMoveChangesNothingEndsTheBookAndTheSearchMoves) {
     game.processMove("Nf3");
     EXPECT_NE(game.getNextMove(), std::optional<std::string>("Nb8c6"));
     EXPECT_EQ(err.text().find("Nb8c6"), std::string::npos);
+}
+
+// A book line from a set-up position: the engine's moves and the opponent's in turn, the
+// engine's first. Its last move, the engine's, is not legal chess and must not be played.
+struct RefusedBookMoveCase {
+    const char* name;
+    const char* pieces;
+    int engineColour;
+    const char* line;
+};
+
+const std::vector<RefusedBookMoveCase> kRefusedBookMoves = {
+    {"CastlingAfterTheKingMoved", "w Ke1 Rh1 Pa2 b Ke8 Pa7", 1, "Kf1 Kd8 Ke1 Kd7 O-O"},
+    {"CastlingAfterTheRookMoved", "w Ke1 Rh1 Pa2 b Ke8 Pa7", 1, "Rh2 Kd8 Rh1 Kd7 O-O"},
+    {"CastlingWithARookThatTookOnTheCorner", "w Ke1 Rg1 Rh1 Pa2 b Ke8 Bc6 Pa7", 1,
+     "a3 Bxh1 Rxh1 a6 O-O"},
+    {"CastlingFromTheInitialPosition", kInitial.c_str(), 1, "O-O"},
+    {"CastlingWithASquareBetweenTaken", "w Ra1 Nb1 Ke1 b Ke8", 1, "O-O-O"},
+    {"CastlingOutOfCheck", "w Ke1 Rh1 b Ke8 Re7", 1, "O-O"},
+    {"CastlingAcrossAnAttackedSquare", "w Ke1 Rh1 b Ke8 Rf7", 1, "O-O"},
+    {"CastlingOntoAnAttackedSquare", "w Ke1 Rh1 b Ke8 Rg7", 1, "O-O"},
+    {"CastlingQueenSideAcrossAnAttackedSquare", "w Ra1 Ke1 b Ke8 Rd7", 1, "O-O-O"},
+    {"CastlingOntoASquareAPawnAttacks", "w Ke1 Rh1 Ph2 b Ke8 Pf2", 1, "O-O"},
+    {"CastlingWithTheOtherColoursRook", "w Ke1 b Ke8 Rh1", 1, "O-O"},
+    {"BlackCastlingOutOfCheck", "w Ke1 Bb5 b Ke8 Rh8", -1, "O-O"},
+    {"TheOtherColoursPiece", "w Ke1 Ng1 b Ke8 Ng8", 1, "Ng8f6"},
+    {"APinnedPiece", "w Ke1 Nd2 b Ke8 Bb4", 1, "Nf3"},
+    {"APinnedPieceInTheLongForm", "w Ke1 Nd2 b Ke8 Bb4", 1, "Nd2f3"},
+    {"AMoveThatLeavesTheKingInCheck", "w Ke1 Pa2 b Ke8 Re7", 1, "a3"},
+    {"TheKingOntoAnAttackedSquare", "w Ke1 Pa2 b Ke8 Rf7", 1, "Kf2"},
+    {"AnOwnPieceOnTheTarget", "w Ke1 Nb1 Pd2 b Ke8", 1, "Nb1d2"},
+    {"TheKingTakingTheKing", "w Ke1 Pa2 b Ke8 Pa7", 1, "Ke1e8"},
+    {"ACaptureOfTheKing", "w Kb1 Rd1 b Kd8 Pa7", 1, "Rxd8"},
+    {"APawnOnTheLastRankUnpromoted", "w Ka1 Pe7 b Kh7", 1, "e8"},
+    {"APromotionToAKing", "w Ka1 Pe7 b Kh7", 1, "e8=K"},
+    {"APromotionShortOfTheLastRank", "w Ka1 Pe2 b Kh7", 1, "e4=Q"},
+};
+
+void PrintTo(const RefusedBookMoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedBookMoveTest : public GameTest,
+                            public testing::WithParamInterface<RefusedBookMoveCase> {};
+
+// Nothing is sent for the text and nothing moves: the search moves instead, and the one report
+// names the text.
+TEST_P(RefusedBookMoveTest, SearchMovesInsteadAndTheTextIsReportedOnce) {
+    const RefusedBookMoveCase& c = GetParam();
+    dir.writeBook(std::string(c.line) + "\n");
+    Game game(c.engineColour, shallowSearch());
+    setUp(game, c.pieces);
+    Game::activePlayer = c.engineColour;
+    std::vector<std::string_view> moves = splitAtBlanks(c.line);
+    const std::string refused(moves.back());
+    moves.pop_back();
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const std::string move(moves[i]);
+        if (i % 2 == 0) {
+            ASSERT_EQ(game.getNextMove(), std::optional<std::string>(move));
+        } else {
+            ASSERT_EQ(game.processMove(move), OpponentMove::Played);
+        }
+    }
+    const std::vector<std::string> engineMoves = Game::myHistory;
+    const CapturedStderr err;
+
+    const std::optional<std::string> reply = game.getNextMove();
+
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(Game::myHistory.size(), engineMoves.size() + 1);
+    EXPECT_EQ(Game::myHistory.back(), *reply);
+    EXPECT_EQ(Game::activePlayer, -c.engineColour);
+    EXPECT_EQ(err.text(), "chessengine: cannot play the book move \"" + refused +
+                              "\"; the search moves for the rest of this game\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedBookMoveTest, testing::ValuesIn(kRefusedBookMoves),
+                         [](const testing::TestParamInfo<RefusedBookMoveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct CastlingCase {
+    const char* pieces;
+    int engineColour;
+    const char* line;
+    const char* board;  // after the last move
+};
+
+// Castling from the book where chess allows it: a square that the king does not cross may be
+// attacked or a rook's move on the other wing may come before, and the text goes out as the
+// book writes it.
+const std::vector<CastlingCase> kBookCastling = {
+    {"w Ke1 Rh1 Pa2 b Ke8 Pa7", 1, "O-O", "w Rf1 Kg1 Pa2 b Pa7 Ke8"},
+    {"w Ra1 Ke1 b Ke8 Rb7", 1, "O-O-O", "w Kc1 Rd1 b Rb7 Ke8"},
+    {"w Ra1 Ke1 Rh1 b Kd8", 1, "Rb1 Kd7 Ra1 Kd8 O-O", "w Ra1 Rf1 Kg1 b Kd8"},
+    {"w Ke1 Rh1 b Kf8", 1, "O-O+", "w Rf1 Kg1 b Kf8"},
+    {"w Ke1 b Ra8 Ke8 Rh8", -1, "O-O-O", "w Ke1 b Kc8 Rd8 Rh8"},
+    {"w Ke1 b Ra8 Ke8 Rh8", -1, "O-O", "w Ke1 b Ra8 Rf8 Kg8"},
+};
+
+TEST_F(GameTest, LegalCastlingFromTheBookIsPlayed) {
+    for (const CastlingCase& c : kBookCastling) {
+        SCOPED_TRACE(c.line);
+        dir.writeBook(std::string(c.line) + "\n");
+        Game game(c.engineColour, shallowSearch());
+        setUp(game, c.pieces);
+        Game::activePlayer = c.engineColour;
+        const CapturedStderr err;
+        const std::vector<std::string_view> moves = splitAtBlanks(c.line);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const std::string move(moves[i]);
+            if (i % 2 == 0) {
+                EXPECT_EQ(game.getNextMove(), std::optional<std::string>(move));
+            } else {
+                game.processMove(move);
+            }
+        }
+        EXPECT_EQ(describePieces(game.board()), c.board);
+        EXPECT_EQ(err.text(), "");
+    }
 }
 
 struct EndCase {
