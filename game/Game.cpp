@@ -60,12 +60,18 @@ void Game::clearHistories() {
     oHistory = {};
 }
 
+void Game::follow(const std::string& move) {
+    if (mr)
+        mr->follow(move);
+}
+
 void Game::write(const std::string& s) {
     Comunicare::output(s);
 }
 
 OpponentMove Game::processMove(const std::string& mv) {
     oHistory.push_back(mv);
+    follow(mv);
     const Board::Grid before = b.placa_piese;
     const OpponentMove result = MoveSan::Decode(mv, b, std::exchange(enPassant_, std::nullopt));
     touched_.noteChanges(before, b.placa_piese);
@@ -81,6 +87,7 @@ std::optional<std::string> Game::getNextMove() {
     if (std::optional<std::string> bookMove = mr ? mr->getNextMove() : std::nullopt) {
         if (playBookMove(*bookMove)) {
             myHistory.push_back(*bookMove);
+            follow(*bookMove);
             return bookMove;
         }
         reportUnplayableBookMove(*bookMove);
@@ -121,5 +128,6 @@ std::optional<std::string> Game::playSearchMove() {
     touched_.noteChanges(before, b.placa_piese);
     std::string text = MoveSan::Code(b, piece, origin, capture, promotion);
     myHistory.push_back(text);
+    follow(text);
     return text;
 }

@@ -56,6 +56,8 @@ public:
 
 private:
     static void clearHistories();
+    // Every text that enters a history is the game's next move for the book.
+    void follow(const std::string& move);
     bool playBookMove(const std::string& text);
     std::optional<std::string> playSearchMove();
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "game/FileDescriptorBuffer.h"
-#include "game/Game.h"
 #include "game/LineReader.h"
 #include "game/ReadFailure.h"
 #include "game/Report.h"
@@ -123,38 +122,22 @@ std::string_view Opening::textOf(Line line) const {
     return std::string_view(text_).substr(line.start, line.size);
 }
 
-std::optional<std::string> Opening::getNextMove() {
-    return Game::oHistory.empty() ? firstMove() : answerOpponent();
-}
-
-std::optional<std::string> Opening::firstMove() {
-    if (openings.empty())
-        return std::nullopt;
-    const std::string_view line = textOf(openings.front());
-    std::string answer(line.substr(0, line.find(' ')));
-    // A line that begins with a blank, or is empty, names no move.
-    if (answer.empty())
-        return std::nullopt;
-    history = answer + ' ';
+void Opening::follow(std::string_view move) {
+    history += move;
+    history += ' ';
     ++index;
-    return answer;
-}
-
-std::optional<std::string> Opening::answerOpponent() {
-    const std::string& latest = history ? Game::oHistory.back() : Game::oHistory.front();
-    history = history.value_or("") + latest + ' ';
-    ++index;
-
-    std::erase_if(openings, [this](Line line) { return !textOf(line).starts_with(*history); });
-    if (openings.empty())
-        return std::nullopt;
-
-    const std::vector<std::string_view> words = splitAtBlanks(textOf(openings.front()));
-    if (static_cast<std::size_t>(index) >= words.size() || words[index].empty()) {
-        return std::nullopt;
+    if (!openings.empty()) {
+        std::erase_if(openings, [this](Line line) { return !textOf(line).starts_with(history); });
     }
-    std::string answer(words[index]);
-    *history += answer + ' ';
-    ++index;
-    return answer;
+}
+
+std::optional<std::string> Opening::getNextMove() const {
+    if (openings.empty())
+        return std::nullopt;
+    const std::vector<std::string_view> words = splitAtBlanks(textOf(openings.front()));
+    // A line whose next word is missing or empty (a blank at its start or end, two blanks in a
+    // row, an empty line) names no move.
+    if (static_cast<std::size_t>(index) >= words.size() || words[index].empty())
+        return std::nullopt;
+    return std::string(words[index]);
 }

@@ -154,7 +154,6 @@ TEST_P(BookFileTest, GivesItsDocumentedOutcome) {
         GTEST_SKIP() << "root reads a file without read permission";
     const WorkDir dir;
     c.make(dir);
-    Game::oHistory.clear();
 
     if (c.outcome == Outcome::ReadFailure) {
         try {

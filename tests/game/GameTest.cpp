@@ -160,6 +160,31 @@ TEST_F(GameTest, BookMateIsPlayedAndSentAsWritten) {
     EXPECT_EQ(out.str(), "");
 }
 
+// The book follows the game, the search's moves too. With an empty first line the search
+// makes White's first move; the book then answers only from a line that holds that move.
+TEST_F(GameTest, BookFollowsTheMovesOfTheSearch) {
+    // What the search plays alone: its first move, and its answer to ...e5.
+    dir.writeBook("");
+    Game alone(1, shallowSearch());
+    const std::string first = alone.getNextMove().value();
+    alone.processMove("e5");
+    const std::string answer = alone.getNextMove().value();
+
+    dir.writeBook("\ne5 a3\n");
+    Game unmatched(1, shallowSearch());
+    EXPECT_EQ(unmatched.getNextMove(), first);
+    unmatched.processMove("e5");
+    EXPECT_EQ(unmatched.getNextMove(), answer) << "the book answered from a line the game left";
+
+    const std::string bookAnswer = first.starts_with("h") ? "a3" : "h3";
+    ASSERT_NE(bookAnswer, answer);
+    dir.writeBook("\n" + first + " e5 " + bookAnswer + "\n");
+    Game matched(1, shallowSearch());
+    EXPECT_EQ(matched.getNextMove(), first);
+    matched.processMove("e5");
+    EXPECT_EQ(matched.getNextMove(), bookAnswer);
+}
+
 // Black's "e4" fits no pawn. If the book went on after it, it would answer Nf3 with Nb8c6, a
 // form the search never writes.
 TEST_F(GameTest, UnplayableBookMoveChangesNothingEndsTheBookAndTheSearchMoves) {
