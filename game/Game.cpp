@@ -44,9 +44,7 @@ void reportUnplayableBookMove(const std::string& text) {
 
 Game::Game(const SearchOptions& search) : Game(-1, search) {}
 
-// The new game is built in full, its book read, before the engine's state changes: a start
-// that fails leaves the game in progress, the engine's colour, the side to move and both
-// histories as they were.
+// The new game is built in full, its book read, before the engine's state changes.
 Game::Game(int colour, const SearchOptions& search) : search_(search) {
     b.initBoard();
     mr.emplace(kBookFile);

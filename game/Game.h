@@ -17,9 +17,10 @@ public:
     // A game in which the engine plays Black.
     explicit Game(const SearchOptions& search = {});
     // A game in which the engine plays `colour` (1 White, -1 Black), from the initial
-    // position. The board is set up and the book read first; only then are the histories,
-    // the engine's colour and the side to move reset. A book that fails to read (Failure) or
-    // memory that runs out (std::bad_alloc) fails the constructor and changes none of them.
+    // position. A book that is missing or fails to read is reported and left out, and the game
+    // starts without it. The board is set up and the book read first; only then are the
+    // histories, the engine's colour and the side to move reset, so that memory running out
+    // while the game is made (std::bad_alloc) changes none of them.
     explicit Game(int colour, const SearchOptions& search = {});
 
     Game(const Game&) = delete;

@@ -22,8 +22,12 @@ public:
     // loses no character.
     std::optional<std::string> readLine();
 
+    // Whether the line last returned ended at a line end, rather than at the end of the input.
+    [[nodiscard]] bool lastLineEnded() const { return lastLineEnded_; }
+
 private:
     std::streambuf& source_;
     std::string line_;
     bool swallowLineFeed_ = false;
+    bool lastLineEnded_ = false;
 };

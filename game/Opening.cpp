@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
 
 #include "game/FileDescriptorBuffer.h"
 #include "game/LineReader.h"
@@ -19,7 +20,8 @@ void reportBook(const std::string& fileName, const std::string& what) {
     report("the opening book " + fileName + ' ' + what);
 }
 
-void reportUnopened(const std::string& fileName, const char* why) {
+// A book that is left out, and why.
+void reportUnopened(const std::string& fileName, std::string_view why) {
     reportBook(fileName, std::string(why) + "; every move comes from the search");
 }
 
@@ -48,6 +50,12 @@ bool isOtherThanRegularFile(const std::string& fileName) {
     return type != std::filesystem::file_type::regular &&
            type != std::filesystem::file_type::not_found &&
            type != std::filesystem::file_type::none;
+}
+
+// Whether the byte of the file at `offset` ends a line.
+bool lineEndFollows(int fd, std::size_t offset) {
+    char next = 0;
+    return ::pread(fd, &next, 1, static_cast<off_t>(offset)) == 1 && (next == '\n' || next == '\r');
 }
 
 // An open file, closed when this goes.
@@ -93,6 +101,8 @@ Opening::Opening(const std::string& fileName) {
     readLines(file.fd(), fileName);
 }
 
+// A book that fails while it is read is left out whole, like one that cannot be opened: the
+// game starts all the same, and xboard's next game is the engine's too.
 void Opening::readLines(int fd, const std::string& fileName) {
     FileDescriptorBuffer buffer(fd, kMaxFileSize);
     LineReader reader(buffer);
@@ -100,14 +110,33 @@ void Opening::readLines(int fd, const std::string& fileName) {
         while (std::optional<std::string> line = reader.readLine())
             keep(*line);
     } catch (const ReadFailure& failure) {
-        throw Failure("the opening book " + fileName + " could not be read (" + failure.what() +
-                      ")");
+        forget();
+        reportUnopened(fileName, "could not be read (" + std::string(failure.what()) + ")");
+        return;
+    } catch (const std::bad_alloc&) {
+        forget();
+        reportUnopened(fileName, "could not be read (out of memory)");
+        return;
     }
     if (buffer.cut()) {
+        // Of a line that the cut goes through only a part was read: "Nc" of "Nc6", or "O-O"
+        // of "O-O-O". A line whose end falls at the cut is whole.
+        if (!reader.lastLineEnded() && !lineEndFollows(fd, kMaxFileSize))
+            forgetLastLine();
         reportBook(fileName, "is larger than " + std::to_string(kMaxFileSize >> 20) +
-                                 " MiB; only its first " + std::to_string(kMaxFileSize >> 20) +
-                                 " MiB are read");
+                                 " MiB; only its whole lines within the first " +
+                                 std::to_string(kMaxFileSize >> 20) + " MiB are read");
     }
+}
+
+void Opening::forget() {
+    text_ = std::string();
+    openings = std::vector<Line>();
+}
+
+void Opening::forgetLastLine() {
+    text_.resize(openings.back().start);
+    openings.pop_back();
 }
 
 void Opening::keep(std::string_view line) {

@@ -18,10 +18,10 @@ public:
     // reported, so that no file can stall every game start or use up the memory.
     static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
-    // Reads the file. A file that cannot be opened, or that is no regular file (a directory,
-    // a FIFO, a device), is reported on standard error and leaves the book empty; a failure
-    // while reading an opened file is thrown as a Failure, and running out of memory as
-    // std::bad_alloc.
+    // Reads the file. A file that cannot be opened, that is no regular file (a directory, a
+    // FIFO, a device), or whose reading fails (an input/output fault, memory running out) is
+    // reported on standard error and leaves the book empty. Of a file cut at the size limit,
+    // the line that the cut goes through is left out.
     explicit Opening(const std::string& fileName);
 
     // The next move of the game, either side's, as its text was played or received.
@@ -41,6 +41,8 @@ private:
 
     void readLines(int fd, const std::string& fileName);
     void keep(std::string_view line);
+    void forget();
+    void forgetLastLine();
     [[nodiscard]] std::string_view textOf(Line line) const;
 
     // The text of every line kept, one after the other: a line costs its own bytes and one

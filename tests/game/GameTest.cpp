@@ -7,7 +7,6 @@
 #include "board/Board.h"
 #include "board/Piesa.h"
 #include "game/Comunicare.h"
-#include "game/Failure.h"
 #include "game/Game.h"
 #include "game/MoveSan.h"
 #include "game/SplitAtBlanks.h"
@@ -64,36 +63,33 @@ TEST_F(GameTest, ConstructorsResetTheSharedStateAndSetUpTheBoard) {
     EXPECT_EQ(describePieces(black.board()), kInitial);
 }
 
-// A book that cannot be read fails the constructor, and a failed start leaves the game in
-// progress and the engine's state as they were, whichever colour it was to give the engine.
-TEST_F(GameTest, FailedStartChangesNothing) {
+// A book that fails while it is read is reported and left out: the new game starts, in the
+// initial position with the engine's colour and both histories reset, whatever the game before
+// it was, and the engine takes its moves from the search.
+TEST_F(GameTest, FailingBookStillStartsTheGame) {
     dir.writeBook("d4 Nf6 c4\n");
-    Game game(-1, shallowSearch());
-    game.processMove("d4");
-    ASSERT_EQ(game.getNextMove(), std::optional<std::string>("Nf6"));
-    game.processMove("c4");
-    const std::string board = describePieces(game.board());
+    Game before(-1, shallowSearch());
+    before.processMove("d4");
+    ASSERT_EQ(before.getNextMove(), std::optional<std::string>("Nf6"));
+    before.processMove("c4");
 
     std::filesystem::remove("openings.txt");
     dir.linkBookTo("/proc/self/mem");
-    for (const int colour : {1, -1}) {
-        SCOPED_TRACE(colour);
-        EXPECT_THROW(Game(colour, shallowSearch()), Failure);
-        EXPECT_THROW(Game{shallowSearch()}, Failure);
-        EXPECT_EQ(Game::myColor, -1);
-        EXPECT_EQ(Game::activePlayer, -1);
-        EXPECT_EQ(Game::oHistory, (std::vector<std::string>{"d4", "c4"}));
-        EXPECT_EQ(Game::myHistory, std::vector<std::string>{"Nf6"});
-        EXPECT_EQ(describePieces(game.board()), board);
-    }
-    // The game goes on: the engine, Black, moves one of its own pieces by its search.
-    const std::optional<std::string> reply = game.getNextMove();
-    ASSERT_TRUE(reply.has_value());
+    const CapturedStderr err;
+    Game game(1, shallowSearch());
+
+    EXPECT_EQ(err.text(),
+              "chessengine: the opening book openings.txt could not be read (an input/output "
+              "fault); every move comes from the search\n");
+    EXPECT_EQ(Game::myColor, 1);
     EXPECT_EQ(Game::activePlayer, 1);
-    EXPECT_NE(describePieces(game.board()), board);
-    EXPECT_EQ(describePieces(game.board()).substr(0, board.find(" b ")),
-              board.substr(0, board.find(" b ")))
-        << "White's pieces moved";
+    EXPECT_TRUE(Game::oHistory.empty());
+    EXPECT_TRUE(Game::myHistory.empty());
+    EXPECT_EQ(describePieces(game.board()), kInitial);
+    const std::optional<std::string> first = game.getNextMove();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(Game::myHistory, std::vector<std::string>{*first});
+    EXPECT_EQ(Game::activePlayer, -1);
 }
 
 TEST_F(GameTest, OpponentMoveIsRecordedMadeAndPassesTheTurn) {
