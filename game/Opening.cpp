@@ -152,12 +152,15 @@ std::string_view Opening::textOf(Line line) const {
 }
 
 void Opening::follow(std::string_view move) {
+    // A book out of play stays so: it need not follow, nor keep its text.
+    if (openings.empty())
+        return;
     history += move;
     history += ' ';
     ++index;
-    if (!openings.empty()) {
-        std::erase_if(openings, [this](Line line) { return !textOf(line).starts_with(history); });
-    }
+    std::erase_if(openings, [this](Line line) { return !textOf(line).starts_with(history); });
+    if (openings.empty())
+        forget();
 }
 
 std::optional<std::string> Opening::getNextMove() const {

@@ -14,6 +14,7 @@
 #include "game/SplitAtBlanks.h"
 #include "tests/support/BoardInvariant.h"
 #include "tests/support/BoardText.h"
+#include "tests/support/PlayFromBook.h"
 #include "tests/support/SquareText.h"
 #include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
@@ -48,19 +49,6 @@ const std::vector<EnPassantCase> kCases = {
 
 class EnPassantTest : public testing::TestWithParam<EnPassantCase> {
 protected:
-    // Plays the moves: the engine's from its book, the opponent's through processMove.
-    void playMoves(Game& game, const std::vector<std::string_view>& moves) {
-        int mover = 1;
-        for (const std::string_view move : moves) {
-            if (mover == Game::myColor) {
-                ASSERT_EQ(game.getNextMove(), std::optional<std::string>(move));
-            } else {
-                ASSERT_EQ(game.processMove(std::string(move)), OpponentMove::Played);
-            }
-            mover = -mover;
-        }
-    }
-
     WorkDir dir;
     std::ostringstream out;
     Comunicare::Redirect redirect{out};
@@ -81,7 +69,7 @@ TEST_P(EnPassantTest, OpponentTakesThePawnThatHasJustPassed) {
 
     dir.writeBook(std::string(c.moves) + "\n");
     Game game(c.engineColour, shallowSearch());
-    playMoves(game, moves);
+    ASSERT_NO_FATAL_FAILURE(playFromBook(game, moves));
 
     EXPECT_EQ(game.processMove(c.capture), OpponentMove::Played);
 
@@ -119,7 +107,7 @@ TEST_F(EnPassantTest, NoCaptureUnlessThePawnHasJustPassed) {
         out.str("");
         dir.writeBook(std::string(c.moves) + "\n");
         Game game(-1, shallowSearch());
-        playMoves(game, splitAtBlanks(c.moves));
+        ASSERT_NO_FATAL_FAILURE(playFromBook(game, splitAtBlanks(c.moves)));
         const std::string before = describePieces(game.board());
 
         EXPECT_EQ(game.processMove(c.capture), OpponentMove::NotUnderstood);

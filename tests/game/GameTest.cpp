@@ -13,6 +13,7 @@
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/CapturedStderr.h"
+#include "tests/support/PlayFromBook.h"
 #include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
@@ -266,14 +267,7 @@ TEST_P(RefusedBookMoveTest, SearchMovesInsteadAndTheTextIsReportedOnce) {
     std::vector<std::string_view> moves = splitAtBlanks(c.line);
     const std::string refused(moves.back());
     moves.pop_back();
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const std::string move(moves[i]);
-        if (i % 2 == 0) {
-            ASSERT_EQ(game.getNextMove(), std::optional<std::string>(move));
-        } else {
-            ASSERT_EQ(game.processMove(move), OpponentMove::Played);
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(playFromBook(game, moves));
     const std::vector<std::string> engineMoves = Game::myHistory;
     const CapturedStderr err;
 
@@ -320,15 +314,7 @@ TEST_F(GameTest, LegalCastlingFromTheBookIsPlayed) {
         setUp(game, c.pieces);
         Game::activePlayer = c.engineColour;
         const CapturedStderr err;
-        const std::vector<std::string_view> moves = splitAtBlanks(c.line);
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            const std::string move(moves[i]);
-            if (i % 2 == 0) {
-                EXPECT_EQ(game.getNextMove(), std::optional<std::string>(move));
-            } else {
-                game.processMove(move);
-            }
-        }
+        playFromBook(game, splitAtBlanks(c.line));
         EXPECT_EQ(describePieces(game.board()), c.board);
         EXPECT_EQ(err.text(), "");
     }
