@@ -190,13 +190,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookFileTest, testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Memory that runs out while the book is read leaves the book out whole, like a missing one,
 // and gives back what was read. The child process of the death test reads the book with its
 // address space limited to a little more than it uses; AddressSanitizer needs far more.
 TEST(BookMemoryTest, MemoryRunningOutLeavesTheBookEmpty) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
     const WorkDir dir;
     {
         const std::string line = "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6\n";
@@ -211,7 +218,9 @@ TEST(BookMemoryTest, MemoryRunningOutLeavesTheBookEmpty) {
         std::ifstream("/proc/self/statm") >> pages;
         const rlim_t inUse =
             static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-        const rlimit limit{inUse + (rlim_t{32} << 20), inUse + (rlim_t{32} << 20)};
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = std::min(inUse + (rlim_t{32} << 20), limit.rlim_max);
         setrlimit(RLIMIT_AS, &limit);
         const Opening book("openings.txt");
         std::exit(book.getNextMove() ? 1 : 0);
