@@ -1,8 +1,12 @@
 #include "game/Game.h"
 
+#include <cstdlib>
+#include <utility>
+
 #include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
+#include "game/ChessLegality.h"
 #include "game/Comunicare.h"
 #include "game/MoveSan.h"
 #include "game/Report.h"
@@ -15,6 +19,16 @@ std::vector<std::string> Game::myHistory;
 namespace {
 
 const char* const kBookFile = "openings.txt";
+
+// The square that a pawn crosses when it moves from `origin` to `target` by its two-square
+// advance; nothing for any other move.
+std::optional<Position> squareCrossed(const Piesa& piece, Position origin, Position target) {
+    if (piece.kind() != PieceKind::Pawn || origin.coloana != target.coloana ||
+        std::abs(target.linie - origin.linie) != 2) {
+        return std::nullopt;
+    }
+    return Position((origin.linie + target.linie) / 2, target.coloana);
+}
 
 bool reachesLastRank(const Piesa& piece) {
     return piece.kind() == PieceKind::Pawn && piece.p.linie == promotionRank(piece.Color);
@@ -30,9 +44,7 @@ void reportUnplayableBookMove(const std::string& text) {
 
 Game::Game(const SearchOptions& search) : Game(-1, search) {}
 
-// The new game is built in full, its book read, before the engine's state changes: a start
-// that fails leaves the game in progress, the engine's colour, the side to move and both
-// histories as they were.
+// The new game is built in full, its book read, before the engine's state changes.
 Game::Game(int colour, const SearchOptions& search) : search_(search) {
     b.initBoard();
     mr.emplace(kBookFile);
@@ -46,13 +58,21 @@ void Game::clearHistories() {
     oHistory = {};
 }
 
+void Game::follow(const std::string& move) {
+    if (mr)
+        mr->follow(move);
+}
+
 void Game::write(const std::string& s) {
     Comunicare::output(s);
 }
 
 OpponentMove Game::processMove(const std::string& mv) {
     oHistory.push_back(mv);
-    const OpponentMove result = MoveSan::Decode(mv, b);
+    follow(mv);
+    const Board::Grid before = b.placa_piese;
+    const OpponentMove result = MoveSan::Decode(mv, b, std::exchange(enPassant_, std::nullopt));
+    touched_.noteChanges(before, b.placa_piese);
     if (result == OpponentMove::MateAnnounced)
         write("resign");
     return result;
@@ -63,14 +83,28 @@ std::optional<std::string> Game::getNextMove() {
     // cannot be played gets no "Illegal move: ", which xboard would take as a claim against
     // its own last move; it ends the book instead.
     if (std::optional<std::string> bookMove = mr ? mr->getNextMove() : std::nullopt) {
-        if (MoveSan::play(*bookMove, b)) {
+        if (playBookMove(*bookMove)) {
             myHistory.push_back(*bookMove);
+            follow(*bookMove);
             return bookMove;
         }
         reportUnplayableBookMove(*bookMove);
         mr.reset();
     }
     return playSearchMove();
+}
+
+// The book file is the user's, and xboard forfeits an engine for an illegal move: a book text
+// is played only when it is legal chess, however leniently the opponent's texts are read.
+bool Game::playBookMove(const std::string& text) {
+    const std::optional<SanMove> move = MoveSan::read(text, b);
+    if (!move || !isLegalChess(*move, b, activePlayer, touched_))
+        return false;
+    const Board::Grid before = b.placa_piese;
+    enPassant_ = squareCrossed(*move->piece, move->piece->p, move->target);
+    MoveSan::make(*move, b);
+    touched_.noteChanges(before, b.placa_piese);
+    return true;
 }
 
 std::optional<std::string> Game::playSearchMove() {
@@ -83,11 +117,15 @@ std::optional<std::string> Game::playSearchMove() {
     Piesa& piece = *chosen.p;
     const Position origin = piece.p;
     const bool capture = b.placa_piese[chosen.pos.linie][chosen.pos.coloana] != nullptr;
+    const Board::Grid before = b.placa_piese;
+    enPassant_ = squareCrossed(piece, origin, chosen.pos);
     b.move(piece, chosen.pos);
     char promotion = '\0';
     if (reachesLastRank(piece) && b.promote(piece, piece.Color, 'Q') != nullptr)
         promotion = 'Q';
+    touched_.noteChanges(before, b.placa_piese);
     std::string text = MoveSan::Code(b, piece, origin, capture, promotion);
     myHistory.push_back(text);
+    follow(text);
     return text;
 }

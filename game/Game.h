@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "game/Opening.h"
 #include "game/OpponentMove.h"
+#include "game/TouchedSquares.h"
 #include "search/Negamax.h"
 
 // The game in progress: its board and its opening book. The side to move, the engine's colour
@@ -16,9 +17,10 @@ public:
     // A game in which the engine plays Black.
     explicit Game(const SearchOptions& search = {});
     // A game in which the engine plays `colour` (1 White, -1 Black), from the initial
-    // position. The board is set up and the book read first; only then are the histories,
-    // the engine's colour and the side to move reset. A book that fails to read (Failure) or
-    // memory that runs out (std::bad_alloc) fails the constructor and changes none of them.
+    // position. A book that is missing or fails to read is reported and left out, and the game
+    // starts without it. The board is set up and the book read first; only then are the
+    // histories, the engine's colour and the side to move reset, so that memory running out
+    // while the game is made (std::bad_alloc) changes none of them.
     explicit Game(int colour, const SearchOptions& search = {});
 
     Game(const Game&) = delete;
@@ -30,10 +32,10 @@ public:
     OpponentMove processMove(const std::string& mv);
     // Chooses the engine's move from the book or the search, makes it, passes the turn and
     // returns its text. A book move is played and returned as the book writes it, mate mark
-    // included; one that cannot be played is named on standard error, changes nothing and
-    // ends the book, and the search moves instead. With no legal move the engine says
-    // "resign" (its king attacked) or "1/2-1/2 {Stalemate}", moves nothing and returns no
-    // text.
+    // included; one that is not legal chess for the side to move is named on standard error,
+    // changes nothing and ends the book, and the search moves instead. With no legal move the
+    // engine says "resign" (its king attacked) or "1/2-1/2 {Stalemate}", moves nothing and returns
+    // no text.
     std::optional<std::string> getNextMove();
 
     [[nodiscard]] static int getActivePlayer() { return activePlayer; }
@@ -55,6 +57,9 @@ public:
 
 private:
     static void clearHistories();
+    // Every text that enters a history is the game's next move for the book.
+    void follow(const std::string& move);
+    bool playBookMove(const std::string& text);
     std::optional<std::string> playSearchMove();
 
     Board b;
@@ -62,4 +67,9 @@ private:
     // cannot be played: the book ends for this game.
     std::optional<Opening> mr;
     SearchOptions search_;
+    // The square that the engine's pawn crossed when the engine's last move was its two-square
+    // advance: the opponent's next move may take that pawn en passant, and no later one may.
+    std::optional<Position> enPassant_;
+    // The squares that the game's moves have touched, for castling.
+    TouchedSquares touched_;
 };

@@ -9,6 +9,7 @@ std::optional<std::string> LineReader::readLine() {
         if (Traits::eq_int_type(c, Traits::eof())) {
             if (line_.empty())
                 return std::nullopt;
+            lastLineEnded_ = false;
             return std::exchange(line_, {});
         }
         ++bytesTaken_;
@@ -18,10 +19,9 @@ std::optional<std::string> LineReader::readLine() {
             if (ch == '\n')
                 continue;
         }
-        if (ch == '\n')
-            return std::exchange(line_, {});
-        if (ch == '\r') {
-            swallowLineFeed_ = true;
+        if (ch == '\n' || ch == '\r') {
+            lastLineEnded_ = true;
+            swallowLineFeed_ = ch == '\r';
             return std::exchange(line_, {});
         }
         if (line_.size() < kMaxLineLength)

@@ -27,9 +27,13 @@ public:
     // meets a failed read tells by it whether data came in since the one before.
     [[nodiscard]] std::uint64_t bytesTaken() const { return bytesTaken_; }
 
+    // Whether the line last returned ended at a line end, rather than at the end of the input.
+    [[nodiscard]] bool lastLineEnded() const { return lastLineEnded_; }
+
 private:
     std::streambuf& source_;
     std::string line_;
     bool swallowLineFeed_ = false;
     std::uint64_t bytesTaken_ = 0;
+    bool lastLineEnded_ = false;
 };

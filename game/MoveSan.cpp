@@ -1,6 +1,7 @@
 #include "game/MoveSan.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <string_view>
 
 #include "board/Board.h"
@@ -60,120 +61,150 @@ bool fitsText(const Piesa& piece, const Board& b, Position target, int originRan
            (originFile == 0 || originFile == piece.p.coloana) && piece.canMoveTo(target, b);
 }
 
-// Each reader below answers whether it made a move; false means that nothing changed. Every
-// form first checks that the text reaches the last position it reads.
+// Each reader below gives the move that the text names, or nothing; it changes nothing on the
+// board. Every form first checks that the text reaches the last position it reads.
 class TextReader {
 public:
-    TextReader(std::string_view text, Board& b) : t_(text), b_(b) {}
+    TextReader(std::string_view text, Board& b, std::optional<Position> enPassant)
+        : t_(text), b_(b), enPassant_(enPassant) {}
 
-    bool play() {
+    std::optional<SanMove> read() {
         if (t_.empty())
-            return false;
+            return std::nullopt;
         if (isLower(t_[0]))
             return pawnMove();
         if (withoutMark(t_) == "O-O-O")
-            return castle(false);
+            return castle(SanMove::Castling::QueenSide);
         if (withoutMark(t_) == "O-O")
-            return castle(true);
+            return castle(SanMove::Castling::KingSide);
         if (t_.find('x') != std::string_view::npos)
             return pieceCapture();
         return pieceMove();
     }
 
 private:
-    bool pawnMove() {
+    std::optional<SanMove> pawnMove() {
         if (t_.size() < 2)
-            return false;
+            return std::nullopt;
         if (t_[1] != 'x') {
-            const Position target = squareAt(t_, 0, 1);
-            if (!searchAndMove(target, 0, 0, 'p'))
-                return false;
-            if (t_.size() >= 4 && t_[2] == '=')
-                promoteOn(target, t_[3]);
-            return true;
+            std::optional<SanMove> push = search(squareAt(t_, 0, 1), 0, 0, 'p');
+            if (push && t_.size() >= 4 && t_[2] == '=')
+                push->promotion = t_[3];
+            return push;
         }
         if (t_.size() < 4)
-            return false;
+            return std::nullopt;
         // "exd8=" asks for a promotion and names no piece.
         if (t_.size() == 5 && t_[4] == '=')
-            return false;
+            return std::nullopt;
         const Position target = squareAt(t_, 2, 3);
-        if (!searchAndMove(target, 0, fileOf(t_[0]), 'p'))
-            return false;
-        if (t_.size() >= 6 && t_[4] == '=')
-            promoteOn(target, t_[5]);
-        return true;
+        std::optional<SanMove> capture = search(target, 0, fileOf(t_[0]), 'p');
+        if (!capture)
+            capture = enPassantCapture(target, fileOf(t_[0]));
+        if (capture && t_.size() >= 6 && t_[4] == '=')
+            capture->promotion = t_[5];
+        return capture;
     }
 
-    bool castle(bool kingSide) {
-        auto* king = dynamic_cast<Rege*>(Rules::getKing(b_, Game::getActivePlayer()));
+    // A pawn capture onto the empty square that the other side's pawn has just crossed with
+    // its two-square advance takes that pawn, which stands beside the capturing one.
+    std::optional<SanMove> enPassantCapture(Position target, int originFile) {
+        if (!enPassant_ || target != *enPassant_ || !b_.isFree(target) ||
+            std::abs(originFile - target.coloana) != 1) {
+            return std::nullopt;
+        }
+        const int side = Game::getActivePlayer();
+        const int linie = target.linie - side;
+        Piesa* pawn = b_.getPieceOnCoord(linie, originFile);
+        Piesa* passed = b_.getPieceOnCoord(linie, target.coloana);
+        if (pawn == nullptr || pawn->kind() != PieceKind::Pawn || pawn->Color != side ||
+            passed == nullptr || passed->kind() != PieceKind::Pawn || passed->Color != -side) {
+            return std::nullopt;
+        }
+        return SanMove{.piece = pawn, .target = target, .passedPawn = passed};
+    }
+
+    // The king of the side to move, with a rook on the square from which the king's castling
+    // operation takes it; nothing else is looked at here.
+    std::optional<SanMove> castle(SanMove::Castling side) {
+        Piesa* king = Rules::getKing(b_, Game::getActivePlayer());
         if (king == nullptr)
-            return false;
-        return kingSide ? king->smallCastling(b_) : king->bigCastling(b_);
+            return std::nullopt;
+        const bool kingSide = side == SanMove::Castling::KingSide;
+        const Piesa* rook =
+            b_.getPieceOnCoord(king->p.linie, king->p.coloana + (kingSide ? 3 : -4));
+        if (rook == nullptr || rook->kind() != PieceKind::Rook)
+            return std::nullopt;
+        return SanMove{.piece = king,
+                       .target = Position(king->p.linie, king->p.coloana + (kingSide ? 2 : -2)),
+                       .castling = side};
     }
 
     // Rows by the position of the 'x': Nxf3, then Nbxd7 or N1xd2, then Ng1xf3.
-    bool pieceCapture() {
+    std::optional<SanMove> pieceCapture() {
         const char kind = t_[0];
-        if (t_[1] == 'x')
-            return t_.size() >= 4 && searchAndMove(squareAt(t_, 2, 3), 0, 0, kind);
+        if (t_[1] == 'x') {
+            if (t_.size() < 4)
+                return std::nullopt;
+            return search(squareAt(t_, 2, 3), 0, 0, kind);
+        }
         if (t_.size() < 5)
-            return false;
+            return std::nullopt;
         if (t_[2] == 'x') {
             const Position target = squareAt(t_, 3, 4);
             if (isLower(t_[1]))
-                return searchAndMove(target, 0, fileOf(t_[1]), kind);
+                return search(target, 0, fileOf(t_[1]), kind);
             if (isDigit(t_[1]))
-                return searchAndMove(target, rankOf(t_[1]), 0, kind);
-            return false;
+                return search(target, rankOf(t_[1]), 0, kind);
+            return std::nullopt;
         }
-        if (t_[3] == 'x')
-            return t_.size() >= 6 && moveFrom(squareAt(t_, 1, 2), squareAt(t_, 4, 5));
-        return false;
+        if (t_[3] == 'x' && t_.size() >= 6)
+            return from(squareAt(t_, 1, 2), squareAt(t_, 4, 5));
+        return std::nullopt;
     }
 
     // Rows by the letters after the kind letter: N1c3, Nbd7, Ng1f3, Nf3.
-    bool pieceMove() {
+    std::optional<SanMove> pieceMove() {
         const char kind = t_[0];
         if (t_.size() < 3)
-            return false;
-        if (!isLetter(t_[1]))
-            return t_.size() >= 4 && searchAndMove(squareAt(t_, 2, 3), rankOf(t_[1]), 0, kind);
-        if (isLetter(t_[2]))
-            return t_.size() >= 4 && searchAndMove(squareAt(t_, 2, 3), 0, fileOf(t_[1]), kind);
-        if (t_.size() >= 4 && isLetter(t_[3])) {
-            return t_.size() >= 5 && moveFrom(squareAt(t_, 1, 2), squareAt(t_, 3, 4));
+            return std::nullopt;
+        if (!isLetter(t_[1])) {
+            if (t_.size() < 4)
+                return std::nullopt;
+            return search(squareAt(t_, 2, 3), rankOf(t_[1]), 0, kind);
         }
-        return searchAndMove(squareAt(t_, 1, 2), 0, 0, kind);
+        if (isLetter(t_[2])) {
+            if (t_.size() < 4)
+                return std::nullopt;
+            return search(squareAt(t_, 2, 3), 0, fileOf(t_[1]), kind);
+        }
+        if (t_.size() >= 4 && isLetter(t_[3])) {
+            if (t_.size() < 5)
+                return std::nullopt;
+            return from(squareAt(t_, 1, 2), squareAt(t_, 3, 4));
+        }
+        return search(squareAt(t_, 1, 2), 0, 0, kind);
     }
 
-    bool searchAndMove(Position target, int originRank, int originFile, char kind) {
+    std::optional<SanMove> search(Position target, int originRank, int originFile, char kind) {
         Piesa* piece =
             MoveSan::choosePiece(b_, target, originRank, originFile, Game::getActivePlayer(), kind);
         if (piece == nullptr)
-            return false;
-        b_.move(*piece, target);
-        return true;
+            return std::nullopt;
+        return SanMove{.piece = piece, .target = target};
     }
 
-    // The long form moves whatever stands on the origin, untested. A target held by the
-    // mover's own colour leaves the board as it is.
-    bool moveFrom(Position origin, Position target) {
+    // The long form names whatever stands on the origin, untested.
+    std::optional<SanMove> from(Position origin, Position target) {
         Piesa* piece = b_.getPieceOnCoord(origin.linie, origin.coloana);
         if (piece == nullptr || !target.chessOK())
-            return false;
-        b_.move(*piece, target);
-        return true;
-    }
-
-    void promoteOn(Position target, char letter) {
-        if (Piesa* pawn = b_.getPieceOnPosition(target)) {
-            b_.promote(*pawn, Game::getActivePlayer(), letter);
-        }
+            return std::nullopt;
+        return SanMove{.piece = piece, .target = target};
     }
 
     std::string_view t_;
     Board& b_;
+    std::optional<Position> enPassant_;
 };
 
 // Counts the pieces of a kind and colour, in the given ranks and files, that can reach the
@@ -202,21 +233,51 @@ int countReaching(Board& b, Position target, int colour, char kind, int firstLin
 
 }  // namespace
 
-OpponentMove MoveSan::Decode(const std::string& text, Board& b) {
+OpponentMove MoveSan::Decode(const std::string& text, Board& b, std::optional<Position> enPassant) {
     if (!text.empty() && text.back() == '#')
         return OpponentMove::MateAnnounced;
-    if (play(text, b))
+    if (const std::optional<SanMove> move = TextReader(text, b, enPassant).read()) {
+        make(*move, b);
         return OpponentMove::Played;
+    }
     Game::write("Illegal move: " + text);
     Game::changeActivePlayer();
     return OpponentMove::NotUnderstood;
 }
 
 bool MoveSan::play(const std::string& text, Board& b) {
-    if (!TextReader(text, b).play())
+    const std::optional<SanMove> move = read(text, b);
+    if (!move)
         return false;
-    Game::changeActivePlayer();
+    make(*move, b);
     return true;
+}
+
+std::optional<SanMove> MoveSan::read(std::string_view text, Board& b) {
+    return TextReader(text, b, std::nullopt).read();
+}
+
+void MoveSan::make(const SanMove& move, Board& b) {
+    Piesa& piece = *move.piece;
+    if (move.castling != SanMove::Castling::None) {
+        auto& king = dynamic_cast<Rege&>(piece);
+        if (move.castling == SanMove::Castling::KingSide) {
+            king.smallCastling(b);
+        } else {
+            king.bigCastling(b);
+        }
+    } else {
+        if (move.passedPawn != nullptr)
+            b.take(*move.passedPawn);
+        // A target held by the mover's own colour (the long form tests none) leaves the board
+        // as it is.
+        b.move(piece, move.target);
+        if (move.promotion != '\0') {
+            if (Piesa* moved = b.getPieceOnPosition(move.target))
+                b.promote(*moved, Game::getActivePlayer(), move.promotion);
+        }
+    }
+    Game::changeActivePlayer();
 }
 
 Piesa* MoveSan::findPiece(const Board& b, Position target, int originRank, int originFile,

@@ -1,31 +1,42 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/Position.h"
 #include "game/OpponentMove.h"
+#include "game/SanMove.h"
 
 class Board;
 class Piesa;
 
-// Moves in standard algebraic notation: play reads a text and makes its move for the side to
-// move, Decode does so for the opponent's texts and answers those it cannot read; Code writes
-// the text of a move the engine has just made. All three pass the turn, play only when it
-// has moved.
+// Moves in standard algebraic notation: read finds the move that a text names for the side to
+// move and make makes it; play does both, and Decode does so for the opponent's texts and
+// answers those it cannot read; Code writes the text of a move the engine has just made. Each
+// passes the turn when it has moved, Decode always.
 class MoveSan {
 public:
     MoveSan() = delete;
 
-    // Reads one of the opponent's texts: as play, and a text that play cannot read is answered
+    // Reads one of the opponent's texts: as play, and a text that read cannot read is answered
     // with "Illegal move: " and the text, and the turn passes all the same. A text ending in
     // '#' announces mate: nothing moves, nothing is written and the turn does not pass.
-    static OpponentMove Decode(const std::string& text, Board& b);
+    // `enPassant` is the square that the other side's pawn crossed in that side's last move,
+    // a two-square advance: a pawn capture onto it takes that pawn, as chess has it.
+    static OpponentMove Decode(const std::string& text, Board& b,
+                               std::optional<Position> enPassant = std::nullopt);
 
-    // Reads the text by fixed character positions and makes its move on the board for the side
-    // to move (Game::activePlayer), then passes the turn: true. A text that names no piece, or
-    // that ends before a position its form reads, changes nothing, not even the turn: false.
-    // Writes nothing. Marks behind what a form reads ('+', '#', "=Q" on a piece move) are
-    // ignored, castling's included.
+    // Reads the text by fixed character positions: the move it names for the side to move
+    // (Game::activePlayer), or nothing for a text that names no piece or that ends before a
+    // position its form reads. Changes nothing and writes nothing. Marks behind what a form
+    // reads ('+', '#', "=Q" on a piece move) are ignored, castling's included. Where a piece
+    // reaches the target by its geometry, the move is named whether or not chess allows it.
+    [[nodiscard]] static std::optional<SanMove> read(std::string_view text, Board& b);
+    // Makes a move that read has named, on the same board as it stood then, and passes the turn.
+    static void make(const SanMove& move, Board& b);
+    // read, then make: true; false when read names no move, and then nothing changes, not even
+    // the turn.
     [[nodiscard]] static bool play(const std::string& text, Board& b);
 
     // The first piece, scanning a1, b1, ..., h8, of that kind letter and colour that can move to

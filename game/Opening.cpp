@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
 
 #include "game/FileDescriptorBuffer.h"
-#include "game/Game.h"
 #include "game/LineReader.h"
 #include "game/ReadFailure.h"
 #include "game/Report.h"
@@ -20,7 +20,8 @@ void reportBook(const std::string& fileName, const std::string& what) {
     report("the opening book " + fileName + ' ' + what);
 }
 
-void reportUnopened(const std::string& fileName, const char* why) {
+// A book that is left out, and why.
+void reportUnopened(const std::string& fileName, std::string_view why) {
     reportBook(fileName, std::string(why) + "; every move comes from the search");
 }
 
@@ -49,6 +50,12 @@ bool isOtherThanRegularFile(const std::string& fileName) {
     return type != std::filesystem::file_type::regular &&
            type != std::filesystem::file_type::not_found &&
            type != std::filesystem::file_type::none;
+}
+
+// Whether the byte of the file at `offset` ends a line.
+bool lineEndFollows(int fd, std::size_t offset) {
+    char next = 0;
+    return ::pread(fd, &next, 1, static_cast<off_t>(offset)) == 1 && (next == '\n' || next == '\r');
 }
 
 // An open file, closed when this goes.
@@ -94,6 +101,8 @@ Opening::Opening(const std::string& fileName) {
     readLines(file.fd(), fileName);
 }
 
+// A book that fails while it is read is left out whole, like one that cannot be opened: the
+// game starts all the same, and xboard's next game is the engine's too.
 void Opening::readLines(int fd, const std::string& fileName) {
     FileDescriptorBuffer buffer(fd, kMaxFileSize);
     LineReader reader(buffer);
@@ -101,14 +110,33 @@ void Opening::readLines(int fd, const std::string& fileName) {
         while (std::optional<std::string> line = reader.readLine())
             keep(*line);
     } catch (const ReadFailure& failure) {
-        throw Failure("the opening book " + fileName + " could not be read (" + failure.what() +
-                      ")");
+        forget();
+        reportUnopened(fileName, "could not be read (" + std::string(failure.what()) + ")");
+        return;
+    } catch (const std::bad_alloc&) {
+        forget();
+        reportUnopened(fileName, "could not be read (out of memory)");
+        return;
     }
     if (buffer.cut()) {
+        // Of a line that the cut goes through only a part was read: "Nc" of "Nc6", or "O-O"
+        // of "O-O-O". A line whose end falls at the cut is whole.
+        if (!reader.lastLineEnded() && !lineEndFollows(fd, kMaxFileSize))
+            forgetLastLine();
         reportBook(fileName, "is larger than " + std::to_string(kMaxFileSize >> 20) +
-                                 " MiB; only its first " + std::to_string(kMaxFileSize >> 20) +
-                                 " MiB are read");
+                                 " MiB; only its whole lines within the first " +
+                                 std::to_string(kMaxFileSize >> 20) + " MiB are read");
     }
+}
+
+void Opening::forget() {
+    text_ = std::string();
+    openings = std::vector<Line>();
+}
+
+void Opening::forgetLastLine() {
+    text_.resize(openings.back().start);
+    openings.pop_back();
 }
 
 void Opening::keep(std::string_view line) {
@@ -123,38 +151,25 @@ std::string_view Opening::textOf(Line line) const {
     return std::string_view(text_).substr(line.start, line.size);
 }
 
-std::optional<std::string> Opening::getNextMove() {
-    return Game::oHistory.empty() ? firstMove() : answerOpponent();
+void Opening::follow(std::string_view move) {
+    // A book out of play stays so: it need not follow, nor keep its text.
+    if (openings.empty())
+        return;
+    history += move;
+    history += ' ';
+    ++index;
+    std::erase_if(openings, [this](Line line) { return !textOf(line).starts_with(history); });
+    if (openings.empty())
+        forget();
 }
 
-std::optional<std::string> Opening::firstMove() {
+std::optional<std::string> Opening::getNextMove() const {
     if (openings.empty())
         return std::nullopt;
-    const std::string_view line = textOf(openings.front());
-    std::string answer(line.substr(0, line.find(' ')));
-    // A line that begins with a blank, or is empty, names no move.
-    if (answer.empty())
-        return std::nullopt;
-    history = answer + ' ';
-    ++index;
-    return answer;
-}
-
-std::optional<std::string> Opening::answerOpponent() {
-    const std::string& latest = history ? Game::oHistory.back() : Game::oHistory.front();
-    history = history.value_or("") + latest + ' ';
-    ++index;
-
-    std::erase_if(openings, [this](Line line) { return !textOf(line).starts_with(*history); });
-    if (openings.empty())
-        return std::nullopt;
-
     const std::vector<std::string_view> words = splitAtBlanks(textOf(openings.front()));
-    if (static_cast<std::size_t>(index) >= words.size() || words[index].empty()) {
+    // A line whose next word is missing or empty (a blank at its start or end, two blanks in a
+    // row, an empty line) names no move.
+    if (static_cast<std::size_t>(index) >= words.size() || words[index].empty())
         return std::nullopt;
-    }
-    std::string answer(words[index]);
-    *history += answer + ' ';
-    ++index;
-    return answer;
+    return std::string(words[index]);
 }

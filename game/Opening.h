@@ -8,24 +8,28 @@
 #include <vector>
 
 // The opening book of one game: the lines of a text file, each one opening as SAN moves
-// separated by single blanks. It follows the game through the opponent's moves and its own
-// answers, drops every line that no longer matches, and answers with the next move of the
-// first line still in play. Once no line matches it stays silent for the rest of the game.
+// separated by single blanks. It follows every move of the game, both sides', whether the book
+// or the search chose it, drops every line that no longer matches the game text for text, and
+// answers with the next move of the first line still in play. Once no line matches it stays
+// silent for the rest of the game.
 class Opening {
 public:
     // Bytes of the file that are read; the rest of a larger file is left out, and the cut is
     // reported, so that no file can stall every game start or use up the memory.
     static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
-    // Reads the file. A file that cannot be opened, or that is no regular file (a directory,
-    // a FIFO, a device), is reported on standard error and leaves the book empty; a failure
-    // while reading an opened file is thrown as a Failure, and running out of memory as
-    // std::bad_alloc.
+    // Reads the file. A file that cannot be opened, that is no regular file (a directory, a
+    // FIFO, a device), or whose reading fails (an input/output fault, memory running out) is
+    // reported on standard error and leaves the book empty. Of a file cut at the size limit,
+    // the line that the cut goes through is left out.
     explicit Opening(const std::string& fileName);
 
-    // The book's move for the side to move, or nothing. Reads the opponent's history from
-    // Game::oHistory.
-    std::optional<std::string> getNextMove();
+    // The next move of the game, either side's, as its text was played or received.
+    void follow(std::string_view move);
+
+    // The book's move for the side to move: the next move of the first line that begins with
+    // the moves followed so far; nothing when there is none.
+    [[nodiscard]] std::optional<std::string> getNextMove() const;
 
 private:
     // A line of the book: where its text stands in `text_`.
@@ -37,18 +41,19 @@ private:
 
     void readLines(int fd, const std::string& fileName);
     void keep(std::string_view line);
+    void forget();
+    void forgetLastLine();
     [[nodiscard]] std::string_view textOf(Line line) const;
-    std::optional<std::string> firstMove();
-    std::optional<std::string> answerOpponent();
 
     // The text of every line kept, one after the other: a line costs its own bytes and one
     // entry of `openings`, however many lines the file holds.
     std::string text_;
-    // The lines still in play, in file order. An empty line never matches the moves played,
-    // so only the first line is kept when it is empty: it alone decides the first move.
+    // The lines still in play, in file order. An empty line never matches a move, so only the
+    // first line is kept when it is empty: it alone decides the first move of the game.
     std::vector<Line> openings;
-    // The moves followed so far, each with a blank after it; no value before the first request.
-    std::optional<std::string> history;
-    // The position, counted from 0, of the answer's word in the first line in play.
+    // The moves followed so far, each with a blank after it.
+    std::string history;
+    // How many moves have been followed: the position, counted from 0, of the answer's word in
+    // the first line in play.
     int index = 0;
 };

@@ -1,14 +1,16 @@
 // What each kind of damaged or odd openings.txt gives: the book read as it stands (a file
-// beyond the size limit up to the limit, and reported), or a report on standard error and an
-// empty book, or (an opened file whose reading fails) a failure for the game to pass on. Never
-// a crash and never a wait, and never a report that xboard, which reads standard error as
-// engine output, takes for more than a message.
+// beyond the size limit up to the limit, without the line that the cut goes through, and
+// reported), or a report on standard error and an empty book. Never a crash and never a wait,
+// and never a report that xboard, which reads standard error as engine output, takes for more
+// than a message.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/Failure.h"
 #include "game/Game.h"
 #include "game/LineReader.h"
 #include "game/Opening.h"
@@ -29,15 +30,14 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Outcome {
-    Read,        // the lines as they stand
-    EmptyBook,   // a report on standard error, and the book answers nothing
-    ReadFailure  // the constructor throws
+    Read,      // the lines as they stand
+    EmptyBook  // a report on standard error, and the book answers nothing
 };
 
 // A book file case: how openings.txt is made, the outcome, and for a book that is read,
 // steps as in the book's own tests: "+d4" an opponent's move, "?d5" a request answered with
-// d5, "?" one answered with nothing. `report` is a part of the report on standard error, or
-// of the failure's text; without it standard error stays empty.
+// d5, "?" one answered with nothing. `report` is a part of the report on standard error;
+// without it standard error stays empty.
 struct BookFileCase {
     const char* name;
     std::function<void(const WorkDir&)> make;
@@ -101,11 +101,25 @@ const std::vector<BookFileCase> kCases = {
      withTextsAt(kLimit, {{0, "e4 e5\n"}, {kLimit - 6, "\nd4 d5"}}),
      Outcome::Read,
      {"+d4", "?d5"}},
-    {"SizeBeyondTheLimitIsCutThere",
-     withTextsAt(kLimit + 1, {{0, "e4 e5\n"}, {kLimit - 6, "\nd4 d5x"}}),
+    // Beyond the limit the file is cut. Of the line that the cut goes through only "e4 e5 Nf3
+    // Nc" was read: it is left out. A line whose end falls at the cut, just before it or just
+    // after it, is whole.
+    {"LineThroughTheCutIsLeftOut",
+     withTextsAt(kLimit + 1, {{0, "e4 e5\n"}, {kLimit - 13, "\ne4 e5 Nf3 Nc6"}}),
      Outcome::Read,
-     {"+d4", "?d5"},
-     "the opening book openings.txt is larger than 64 MiB; only its first 64 MiB are read"},
+     {"+e4", "?e5", "+Nf3", "?"},
+     "the opening book openings.txt is larger than 64 MiB; only its whole lines within the "
+     "first 64 MiB are read"},
+    {"LineEndingJustAfterTheCutIsKept",
+     withTextsAt(kLimit + 1, {{0, "e4 e5\n"}, {kLimit - 14, "\ne4 e5 Nf3 Nc6\n"}}),
+     Outcome::Read,
+     {"+e4", "?e5", "+Nf3", "?Nc6"},
+     "is larger than 64 MiB"},
+    {"LineEndingJustBeforeTheCutIsKept",
+     withTextsAt(kLimit + 1, {{0, "e4 e5\n"}, {kLimit - 15, "\ne4 e5 Nf3 Nc6\n"}}),
+     Outcome::Read,
+     {"+e4", "?e5", "+Nf3", "?Nc6"},
+     "is larger than 64 MiB"},
     {"Missing",
      [](const WorkDir&) {},
      Outcome::EmptyBook,
@@ -135,11 +149,13 @@ const std::vector<BookFileCase> kCases = {
      {"?"},
      "is unreadable (no permission)",
      true},
+    // Left out whole, like a missing book: the game starts without it.
     {"ReadFailsAfterOpening",
      [](const WorkDir& dir) { dir.linkBookTo("/proc/self/mem"); },
-     Outcome::ReadFailure,
-     {},
-     "the opening book openings.txt could not be read (an input/output fault)"},
+     Outcome::EmptyBook,
+     {"?", "+e4", "?"},
+     "the opening book openings.txt could not be read (an input/output fault); every move "
+     "comes from the search"},
 };
 
 void PrintTo(const BookFileCase& c, std::ostream* os) {
@@ -154,19 +170,7 @@ TEST_P(BookFileTest, GivesItsDocumentedOutcome) {
         GTEST_SKIP() << "root reads a file without read permission";
     const WorkDir dir;
     c.make(dir);
-    Game::oHistory.clear();
 
-    if (c.outcome == Outcome::ReadFailure) {
-        try {
-            Opening book("openings.txt");
-            ADD_FAILURE() << "the book was read";
-        } catch (const Failure& failure) {
-            EXPECT_NE(std::string(failure.what()).find(c.report), std::string::npos)
-                << failure.what();
-            EXPECT_EQ(xboardReading(failure.what()), "");
-        }
-        return;
-    }
     testing::internal::CaptureStderr();
     Opening book("openings.txt");
     const std::string report = testing::internal::GetCapturedStderr();
@@ -185,5 +189,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookFileTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<BookFileCase>& info) {
                              return std::string(info.param.name);
                          });
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Memory that runs out while the book is read leaves the book out whole, like a missing one,
+// and gives back what was read. The child process of the death test reads the book with its
+// address space limited to a little more than it uses; AddressSanitizer needs far more.
+TEST(BookMemoryTest, MemoryRunningOutLeavesTheBookEmpty) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+    const WorkDir dir;
+    {
+        const std::string line = "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6\n";
+        std::string text;
+        text.reserve(kLimit);
+        while (text.size() + line.size() <= kLimit)
+            text += line;
+        dir.writeBook(text);
+    }
+    const auto readWithLittleMemory = [] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t inUse =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = std::min(inUse + (rlim_t{32} << 20), limit.rlim_max);
+        setrlimit(RLIMIT_AS, &limit);
+        const Opening book("openings.txt");
+        std::exit(book.getNextMove() ? 1 : 0);
+    };
+    EXPECT_EXIT(readWithLittleMemory(), testing::ExitedWithCode(0),
+                "the opening book openings.txt could not be read \\(out of memory\\); every "
+                "move comes from the search");
+}
 
 }  // namespace

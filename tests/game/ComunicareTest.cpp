@@ -192,35 +192,31 @@ TEST_F(ComunicareTest, ReadsThatFailBetweenBytesNeverEndTheProgram) {
               kReadFailureReport + kReadFailureReport + kReadFailureReport + kReadFailureReport);
 }
 
-// A game whose book cannot be read is never the current game: the one in progress goes on as
-// if the failed command had never come, the engine playing the colour it had.
-TEST_F(ComunicareTest, FailedNewGameChangesNothing) {
-    struct Game {
-        std::string begin;
-        std::string rest;
-    };
+// A book that fails while it is read is left out, and the game that xboard asked for starts
+// all the same: the engine plays it from its search, as with an empty book.
+TEST_F(ComunicareTest, FailingBookStillStartsTheGame) {
     const auto breakBook = [this] {
         std::filesystem::remove("openings.txt");
         dir.linkBookTo("/proc/self/mem");
     };
-    for (const Game& game :
-         {Game{"new\nusermove d4\n", "usermove c4\n"}, Game{"white\ngo\n", "usermove h6\n"}}) {
-        for (const char* failing : {"new\n", "white\n", "black\n"}) {
-            SCOPED_TRACE(game.begin + failing);
-            const std::string expected = run(game.begin + game.rest);
-            const int colour = ::Game::myColor;
-            ScriptedInput source({{game.begin, nullptr}, {failing + game.rest, breakBook}});
-            std::istream in(&source);
-            testing::internal::CaptureStderr();
-            const std::string out = run(in);
-            EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                      "chessengine: the opening book openings.txt could not be read (an "
-                      "input/output fault); the command was not carried out\n");
-            EXPECT_EQ(out, expected);
-            EXPECT_EQ(::Game::myColor, colour);
-            std::filesystem::remove("openings.txt");
-            dir.writeBook("");
-        }
+    for (const char* failing : {"new\n", "white\n", "black\n"}) {
+        SCOPED_TRACE(failing);
+        const std::string begin = "new\nusermove d4\n";
+        const bool engineWhite = std::string(failing) == "white\n";
+        const std::string rest =
+            failing + std::string(engineWhite ? "go\nusermove e5\n" : "usermove e4\nusermove d4\n");
+        const std::string expected = run(begin + rest);
+        ScriptedInput source({{begin, nullptr}, {rest, breakBook}});
+        std::istream in(&source);
+        testing::internal::CaptureStderr();
+        const std::string out = run(in);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "chessengine: the opening book openings.txt could not be read (an "
+                  "input/output fault); every move comes from the search\n");
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(::Game::myColor, engineWhite ? 1 : -1);
+        std::filesystem::remove("openings.txt");
+        dir.writeBook("");
     }
 }
 

@@ -7,12 +7,13 @@
 #include "board/Board.h"
 #include "board/Piesa.h"
 #include "game/Comunicare.h"
-#include "game/Failure.h"
 #include "game/Game.h"
 #include "game/MoveSan.h"
+#include "game/SplitAtBlanks.h"
 #include "tests/support/BoardFixture.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/CapturedStderr.h"
+#include "tests/support/PlayFromBook.h"
 #include "tests/support/TestSearch.h"
 #include "tests/support/WorkDir.h"
 
@@ -63,36 +64,33 @@ TEST_F(GameTest, ConstructorsResetTheSharedStateAndSetUpTheBoard) {
     EXPECT_EQ(describePieces(black.board()), kInitial);
 }
 
-// A book that cannot be read fails the constructor, and a failed start leaves the game in
-// progress and the engine's state as they were, whichever colour it was to give the engine.
-TEST_F(GameTest, FailedStartChangesNothing) {
+// A book that fails while it is read is reported and left out: the new game starts, in the
+// initial position with the engine's colour and both histories reset, whatever the game before
+// it was, and the engine takes its moves from the search.
+TEST_F(GameTest, FailingBookStillStartsTheGame) {
     dir.writeBook("d4 Nf6 c4\n");
-    Game game(-1, shallowSearch());
-    game.processMove("d4");
-    ASSERT_EQ(game.getNextMove(), std::optional<std::string>("Nf6"));
-    game.processMove("c4");
-    const std::string board = describePieces(game.board());
+    Game before(-1, shallowSearch());
+    before.processMove("d4");
+    ASSERT_EQ(before.getNextMove(), std::optional<std::string>("Nf6"));
+    before.processMove("c4");
 
     std::filesystem::remove("openings.txt");
     dir.linkBookTo("/proc/self/mem");
-    for (const int colour : {1, -1}) {
-        SCOPED_TRACE(colour);
-        EXPECT_THROW(Game(colour, shallowSearch()), Failure);
-        EXPECT_THROW(Game{shallowSearch()}, Failure);
-        EXPECT_EQ(Game::myColor, -1);
-        EXPECT_EQ(Game::activePlayer, -1);
-        EXPECT_EQ(Game::oHistory, (std::vector<std::string>{"d4", "c4"}));
-        EXPECT_EQ(Game::myHistory, std::vector<std::string>{"Nf6"});
-        EXPECT_EQ(describePieces(game.board()), board);
-    }
-    // The game goes on: the engine, Black, moves one of its own pieces by its search.
-    const std::optional<std::string> reply = game.getNextMove();
-    ASSERT_TRUE(reply.has_value());
+    const CapturedStderr err;
+    Game game(1, shallowSearch());
+
+    EXPECT_EQ(err.text(),
+              "chessengine: the opening book openings.txt could not be read (an input/output "
+              "fault); every move comes from the search\n");
+    EXPECT_EQ(Game::myColor, 1);
     EXPECT_EQ(Game::activePlayer, 1);
-    EXPECT_NE(describePieces(game.board()), board);
-    EXPECT_EQ(describePieces(game.board()).substr(0, board.find(" b ")),
-              board.substr(0, board.find(" b ")))
-        << "White's pieces moved";
+    EXPECT_TRUE(Game::oHistory.empty());
+    EXPECT_TRUE(Game::myHistory.empty());
+    EXPECT_EQ(describePieces(game.board()), kInitial);
+    const std::optional<std::string> first = game.getNextMove();
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(Game::myHistory, std::vector<std::string>{*first});
+    EXPECT_EQ(Game::activePlayer, -1);
 }
 
 TEST_F(GameTest, OpponentMoveIsRecordedMadeAndPassesTheTurn) {
@@ -159,6 +157,31 @@ TEST_F(GameTest, BookMateIsPlayedAndSentAsWritten) {
     EXPECT_EQ(out.str(), "");
 }
 
+// The book follows the game, the search's moves too. With an empty first line the search
+// makes White's first move; the book then answers only from a line that holds that move.
+TEST_F(GameTest, BookFollowsTheMovesOfTheSearch) {
+    // What the search plays alone: its first move, and its answer to ...e5.
+    dir.writeBook("");
+    Game alone(1, shallowSearch());
+    const std::string first = alone.getNextMove().value();
+    alone.processMove("e5");
+    const std::string answer = alone.getNextMove().value();
+
+    dir.writeBook("\ne5 a3\n");
+    Game unmatched(1, shallowSearch());
+    EXPECT_EQ(unmatched.getNextMove(), first);
+    unmatched.processMove("e5");
+    EXPECT_EQ(unmatched.getNextMove(), answer) << "the book answered from a line the game left";
+
+    const std::string bookAnswer = first.starts_with("h") ? "a3" : "h3";
+    ASSERT_NE(bookAnswer, answer);
+    dir.writeBook("\n" + first + " e5 " + bookAnswer + "\n");
+    Game matched(1, shallowSearch());
+    EXPECT_EQ(matched.getNextMove(), first);
+    matched.processMove("e5");
+    EXPECT_EQ(matched.getNextMove(), bookAnswer);
+}
+
 // Black's "e4" fits no pawn. If the book went on after it, it would answer Nf3 with Nb8c6, a
 // form the search never writes.
 TEST_F(GameTest, UnplayableBookMoveChangesNothingEndsTheBookAndTheSearchMoves) {
@@ -188,6 +211,113 @@ TEST_F(GameTest, UnplayableBookMoveChangesNothingEndsTheBookAndTheSearchMoves) {
     game.processMove("Nf3");
     EXPECT_NE(game.getNextMove(), std::optional<std::string>("Nb8c6"));
     EXPECT_EQ(err.text().find("Nb8c6"), std::string::npos);
+}
+
+// A book line from a set-up position: the engine's moves and the opponent's in turn, the
+// engine's first. Its last move, the engine's, is not legal chess and must not be played.
+struct RefusedBookMoveCase {
+    const char* name;
+    const char* pieces;
+    int engineColour;
+    const char* line;
+};
+
+const std::vector<RefusedBookMoveCase> kRefusedBookMoves = {
+    {"CastlingAfterTheKingMoved", "w Ke1 Rh1 Pa2 b Ke8 Pa7", 1, "Kf1 Kd8 Ke1 Kd7 O-O"},
+    {"CastlingAfterTheRookMoved", "w Ke1 Rh1 Pa2 b Ke8 Pa7", 1, "Rh2 Kd8 Rh1 Kd7 O-O"},
+    {"CastlingWithARookThatTookOnTheCorner", "w Ke1 Rg1 Rh1 Pa2 b Ke8 Bc6 Pa7", 1,
+     "a3 Bxh1 Rxh1 a6 O-O"},
+    {"CastlingFromTheInitialPosition", kInitial.c_str(), 1, "O-O"},
+    {"CastlingWithASquareBetweenTaken", "w Ra1 Nb1 Ke1 b Ke8", 1, "O-O-O"},
+    {"CastlingOutOfCheck", "w Ke1 Rh1 b Ke8 Re7", 1, "O-O"},
+    {"CastlingAcrossAnAttackedSquare", "w Ke1 Rh1 b Ke8 Rf7", 1, "O-O"},
+    {"CastlingOntoAnAttackedSquare", "w Ke1 Rh1 b Ke8 Rg7", 1, "O-O"},
+    {"CastlingQueenSideAcrossAnAttackedSquare", "w Ra1 Ke1 b Ke8 Rd7", 1, "O-O-O"},
+    {"CastlingOntoASquareAPawnAttacks", "w Ke1 Rh1 Ph2 b Ke8 Pf2", 1, "O-O"},
+    {"CastlingWithTheOtherColoursRook", "w Ke1 b Ke8 Rh1", 1, "O-O"},
+    {"BlackCastlingOutOfCheck", "w Ke1 Bb5 b Ke8 Rh8", -1, "O-O"},
+    {"TheOtherColoursPiece", "w Ke1 Ng1 b Ke8 Ng8", 1, "Ng8f6"},
+    {"APinnedPiece", "w Ke1 Nd2 b Ke8 Bb4", 1, "Nf3"},
+    {"APinnedPieceInTheLongForm", "w Ke1 Nd2 b Ke8 Bb4", 1, "Nd2f3"},
+    {"AMoveThatLeavesTheKingInCheck", "w Ke1 Pa2 b Ke8 Re7", 1, "a3"},
+    {"TheKingOntoAnAttackedSquare", "w Ke1 Pa2 b Ke8 Rf7", 1, "Kf2"},
+    {"AnOwnPieceOnTheTarget", "w Ke1 Nb1 Pd2 b Ke8", 1, "Nb1d2"},
+    {"TheKingTakingTheKing", "w Ke1 Pa2 b Ke8 Pa7", 1, "Ke1e8"},
+    {"ACaptureOfTheKing", "w Kb1 Rd1 b Kd8 Pa7", 1, "Rxd8"},
+    {"APawnOnTheLastRankUnpromoted", "w Ka1 Pe7 b Kh7", 1, "e8"},
+    {"APromotionToAKing", "w Ka1 Pe7 b Kh7", 1, "e8=K"},
+    {"APromotionShortOfTheLastRank", "w Ka1 Pe2 b Kh7", 1, "e4=Q"},
+};
+
+void PrintTo(const RefusedBookMoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedBookMoveTest : public GameTest,
+                            public testing::WithParamInterface<RefusedBookMoveCase> {};
+
+// Nothing is sent for the text and nothing moves: the search moves instead, and the one report
+// names the text.
+TEST_P(RefusedBookMoveTest, SearchMovesInsteadAndTheTextIsReportedOnce) {
+    const RefusedBookMoveCase& c = GetParam();
+    dir.writeBook(std::string(c.line) + "\n");
+    Game game(c.engineColour, shallowSearch());
+    setUp(game, c.pieces);
+    Game::activePlayer = c.engineColour;
+    std::vector<std::string_view> moves = splitAtBlanks(c.line);
+    const std::string refused(moves.back());
+    moves.pop_back();
+    ASSERT_NO_FATAL_FAILURE(playFromBook(game, moves));
+    const std::vector<std::string> engineMoves = Game::myHistory;
+    const CapturedStderr err;
+
+    const std::optional<std::string> reply = game.getNextMove();
+
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(Game::myHistory.size(), engineMoves.size() + 1);
+    EXPECT_EQ(Game::myHistory.back(), *reply);
+    EXPECT_EQ(Game::activePlayer, -c.engineColour);
+    EXPECT_EQ(err.text(), "chessengine: cannot play the book move \"" + refused +
+                              "\"; the search moves for the rest of this game\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedBookMoveTest, testing::ValuesIn(kRefusedBookMoves),
+                         [](const testing::TestParamInfo<RefusedBookMoveCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct CastlingCase {
+    const char* pieces;
+    int engineColour;
+    const char* line;
+    const char* board;  // after the last move
+};
+
+// Castling from the book where chess allows it: a square that the king does not cross may be
+// attacked or a rook's move on the other wing may come before, and the text goes out as the
+// book writes it.
+const std::vector<CastlingCase> kBookCastling = {
+    {"w Ke1 Rh1 Pa2 b Ke8 Pa7", 1, "O-O", "w Rf1 Kg1 Pa2 b Pa7 Ke8"},
+    {"w Ra1 Ke1 b Ke8 Rb7", 1, "O-O-O", "w Kc1 Rd1 b Rb7 Ke8"},
+    {"w Ra1 Ke1 Rh1 b Kd8", 1, "Rb1 Kd7 Ra1 Kd8 O-O", "w Ra1 Rf1 Kg1 b Kd8"},
+    {"w Ke1 Rh1 b Kf8", 1, "O-O+", "w Rf1 Kg1 b Kf8"},
+    {"w Ke1 b Ra8 Ke8 Rh8", -1, "O-O-O", "w Ke1 b Kc8 Rd8 Rh8"},
+    {"w Ke1 b Ra8 Ke8 Rh8", -1, "O-O", "w Ke1 b Ra8 Rf8 Kg8"},
+};
+
+TEST_F(GameTest, LegalCastlingFromTheBookIsPlayed) {
+    for (const CastlingCase& c : kBookCastling) {
+        SCOPED_TRACE(c.line);
+        dir.writeBook(std::string(c.line) + "\n");
+        Game game(c.engineColour, shallowSearch());
+        setUp(game, c.pieces);
+        Game::activePlayer = c.engineColour;
+        const CapturedStderr err;
+        playFromBook(game, splitAtBlanks(c.line));
+        EXPECT_EQ(describePieces(game.board()), c.board);
+        EXPECT_EQ(err.text(), "");
+    }
 }
 
 struct EndCase {

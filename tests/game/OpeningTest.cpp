@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
 #include "game/Opening.h"
 #include "tests/support/BookSteps.h"
 #include "tests/support/WorkDir.h"
@@ -33,7 +32,17 @@ const std::vector<BookCase> kCases = {
      "e4 e5 Nf3\ne4 c5 Nc3\ne4 e5 Nc3 Nf6\n",
      {"+e4", "?e5", "+Nc3", "?Nf6"}},
     {"LoneCarriageReturnsAndNoFinalLineEnd", "e4 e5 Nf3\rd4 d5", {"+d4", "?d5"}},
-    {"RepeatedFirstRequestCountsTwice", "e4 e5 Nf3 Nc6 Bb5\n", {"?e4", "?e4", "+e5", "?Nc6"}},
+    // The book follows the whole game, whichever side and whoever chose: after a move from the
+    // search it answers from the lines that hold that move, and out of turn it answers for the
+    // side to move.
+    {"SearchMoveIsFollowed", "\ne4 e5 Nf3 Nc6\n", {"?", "+e4", "+e5", "?Nf3"}},
+    {"SearchMoveThatNoLineHoldsEndsTheBook", "\ne5 a3\n", {"?", "+e4", "+e5", "?"}},
+    {"BlackSearchMoveIsFollowed",
+     "e4  Nf3 Nc6\ne4 c5 Nf3 d6\n",
+     {"+e4", "?", "+c5", "+Nf3", "?d6"}},
+    {"SuccessiveRequestsPlayOnForTheSideToMove",
+     "e4 e5 Nf3 Nc6 Bb5\n",
+     {"?e4", "?e5", "+Nf3", "?Nc6"}},
     // Lines that break the format are compared as they stand; where the answering line has
     // no word at the wanted position, the book answers nothing that time.
     {"TrailingBlankLeavesNoAnswer", "e4 \n", {"+e4", "?"}},
@@ -52,7 +61,6 @@ TEST_P(OpeningTest, AnswersFromTheFirstMatchingLine) {
     const BookCase& c = GetParam();
     const WorkDir dir;
     dir.writeBook(c.file);
-    Game::oHistory.clear();
     Opening book("openings.txt");
     expectBookSteps(book, c.steps);
 }
