@@ -10,6 +10,7 @@
 #include "game/Comunicare.h"
 #include "game/MoveSan.h"
 #include "game/Report.h"
+#include "game/SanForm.h"
 
 int Game::activePlayer = 0;
 int Game::myColor = 0;
@@ -95,11 +96,14 @@ std::optional<std::string> Game::getNextMove() {
 }
 
 // The book file is the user's, and xboard forfeits an engine for an illegal move: a book text
-// is played only when it is legal chess, however leniently the opponent's texts are read.
+// is played only when it is legal chess and written as SAN writes that move, since it is sent
+// as written, however leniently the opponent's texts are read.
 bool Game::playBookMove(const std::string& text) {
     const std::optional<SanMove> move = MoveSan::read(text, b);
-    if (!move || !isLegalChess(*move, b, activePlayer, touched_))
+    if (!move || !isLegalChess(*move, b, activePlayer, touched_) ||
+        !writesMoveAsSan(text, *move, b)) {
         return false;
+    }
     const Board::Grid before = b.placa_piese;
     enPassant_ = squareCrossed(*move->piece, move->piece->p, move->target);
     MoveSan::make(*move, b);

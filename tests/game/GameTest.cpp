@@ -247,6 +247,18 @@ const std::vector<RefusedBookMoveCase> kRefusedBookMoves = {
     {"APawnOnTheLastRankUnpromoted", "w Ka1 Pe7 b Kh7", 1, "e8"},
     {"APromotionToAKing", "w Ka1 Pe7 b Kh7", 1, "e8=K"},
     {"APromotionShortOfTheLastRank", "w Ka1 Pe2 b Kh7", 1, "e4=Q"},
+    // Legal moves whose text an interface would read as another move, or not at all.
+    {"APushTextForACapture", "w Ke1 Pd3 b Ke8 Pe4", 1, "e4"},
+    {"APawnCaptureFromAnotherFile", "w Ke1 Pd4 b Ke8 Pe5", 1, "fxe5"},
+    {"ACaptureWithoutItsMark", "w Ke1 Nf3 b Ke8 Pe5", 1, "Ne5"},
+    {"ACaptureMarkOnAQuietMove", "w Ke1 Nf3 b Ke8", 1, "Nxe5"},
+    {"AnAmbiguousText", "w Ke1 Nb1 Nf3 b Ke8", 1, "Nd2"},
+    {"AnOriginFileThatLeavesItAmbiguous", "w Ke1 Nb1 Nb3 b Ke8", 1, "Nbd2"},
+    {"AnotherKindsLetterInTheLongForm", "w Ke1 Bf1 b Ke8", 1, "Nf1e2"},
+    {"CharactersBehindTheMove", "w Ke1 Ng1 b Ke8", 1, "Nf3zz"},
+    {"APromotionSuffixOnAPieceMove", "w Ke1 Ng1 b Ke8", 1, "Nf3=Q"},
+    {"TwoMovesRunTogether", "w Ke1 Pe2 b Ke8", 1, "e4e4e4"},
+    {"CastlingWithTwoMarks", "w Ke1 Rh1 b Kf8", 1, "O-O++"},
 };
 
 void PrintTo(const RefusedBookMoveCase& c, std::ostream* os) {
@@ -286,6 +298,40 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedBookMoveTest, testing::ValuesIn(kRefusedB
                          [](const testing::TestParamInfo<RefusedBookMoveCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Texts written as SAN writes them, marks and a fuller origin than needed included: each is
+// played and sent as written.
+struct BookTextCase {
+    const char* pieces;
+    const char* text;
+    const char* board;  // after the move
+};
+
+const std::vector<BookTextCase> kPlayedBookTexts = {
+    {"w Ke1 Nb1 Nf3 b Ke8", "Nbd2", "w Ke1 Nd2 Nf3 b Ke8"},
+    {"w Ke1 Nb1 Nb3 b Ke8", "N3d2", "w Nb1 Ke1 Nd2 b Ke8"},
+    {"w Ke1 Nb1 Nf3 b Ke8", "Nb1d2", "w Ke1 Nd2 Nf3 b Ke8"},
+    // The other knight is pinned, so Ne4 names one move.
+    {"w Kg1 Nc3 Ng3 b Kh8 Rg8", "Ne4", "w Kg1 Ng3 Ne4 b Rg8 Kh8"},
+    {"w Ke1 Nf3 b Ke8 Pe5", "Nxe5", "w Ke1 Ne5 b Ke8"},
+    {"w Ke1 Pd4 b Ke8 Pe5", "dxe5", "w Ke1 Pe5 b Ke8"},
+    {"w Ke1 Pd7 b Kh8 Rc8", "dxc8=Q+", "w Ke1 Qc8 b Kh8"},
+    {"w Ke1 Pe2 b Ke8", "e4", "w Ke1 Pe4 b Ke8"},
+    {"w Ke1 Ra1 b Kh8 Pg7 Ph7", "Ra8#", "w Ke1 Ra8 b Pg7 Ph7 Kh8"},
+};
+
+TEST_F(GameTest, BookTextsWrittenAsSanArePlayed) {
+    for (const BookTextCase& c : kPlayedBookTexts) {
+        SCOPED_TRACE(c.text);
+        dir.writeBook(std::string(c.text) + "\n");
+        Game game(1, shallowSearch());
+        setUp(game, c.pieces);
+        const CapturedStderr err;
+        EXPECT_EQ(game.getNextMove(), std::optional<std::string>(c.text));
+        EXPECT_EQ(describePieces(game.board()), c.board);
+        EXPECT_EQ(err.text(), "");
+    }
+}
 
 struct CastlingCase {
     const char* pieces;
