@@ -16,10 +16,6 @@ namespace {
 
 const char* const kBookFile = "openings.txt";
 
-bool reachesLastRank(const Piesa& piece) {
-    return piece.kind() == PieceKind::Pawn && piece.p.linie == promotionRank(piece.Color);
-}
-
 // A book word holds no blank, so no phrase of xboard's failure checks can form in the report.
 void reportUnplayableBookMove(const std::string& text) {
     report("cannot play the book move \"" + text +
@@ -84,9 +80,8 @@ std::optional<std::string> Game::playSearchMove() {
     const Position origin = piece.p;
     const bool capture = b.placa_piese[chosen.pos.linie][chosen.pos.coloana] != nullptr;
     b.move(piece, chosen.pos);
-    char promotion = '\0';
-    if (reachesLastRank(piece) && b.promote(piece, piece.Color, 'Q') != nullptr)
-        promotion = 'Q';
+    const Piesa* promoted = b.promoteOnArrival(piece);
+    const char promotion = promoted != nullptr ? static_cast<char>(promoted->hashCode()) : '\0';
     std::string text = MoveSan::Code(b, piece, origin, capture, promotion);
     myHistory.push_back(text);
     return text;
