@@ -142,10 +142,11 @@ inline constexpr std::array<Table, 2> kPawnCaptures = detail::pawnCaptureTables(
 // hold pieces: out to the first piece met, its square included, or to the edge.
 [[nodiscard]] constexpr Bitboard slide(Direction d, int from, Bitboard occupied) {
     const Bitboard ray = kRays[d][at(from)];
+    // The last square of the board each way stands in for a blocker when there is none: the
+    // ray beyond it is empty, so the whole ray is kept.
     const Bitboard blockers = ray & occupied;
-    if (blockers == 0)
-        return ray;
-    const int first = outwardIsUp(d) ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+    const int first = outwardIsUp(d) ? std::countr_zero(blockers | bitAt(63))
+                                     : 63 - std::countl_zero(blockers | bitAt(0));
     return ray ^ kRays[d][at(first)];
 }
 

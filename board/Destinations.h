@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <bit>
-
 #include "board/Attacks.h"
 #include "board/Bitboards.h"
 #include "board/Cal.h"
@@ -60,35 +57,6 @@ template <PieceKind kKind>
     }
     return 0;
 }
-
-// The legal destinations of every piece of a side, worked out kind by kind from the bitboards.
-struct OfSide {
-    // The squares of the side's pieces that have a legal move.
-    attacks::Bitboard movers = 0;
-    // By Position::index(): the legal destinations of the piece there; set for `movers` only.
-    std::array<attacks::Bitboard, 64> targets;
-
-    OfSide(int colour, const Bitboards& pieces, const LegalityFilter& filter) {
-        add<PieceKind::Pawn>(colour, pieces, filter);
-        add<PieceKind::Knight>(colour, pieces, filter);
-        add<PieceKind::Bishop>(colour, pieces, filter);
-        add<PieceKind::Rook>(colour, pieces, filter);
-        add<PieceKind::Queen>(colour, pieces, filter);
-        add<PieceKind::King>(colour, pieces, filter);
-    }
-
-private:
-    template <PieceKind kKind>
-    void add(int colour, const Bitboards& pieces, const LegalityFilter& filter) {
-        for (attacks::Bitboard squares = pieces.ofKind(colour, kKind); squares != 0;
-             squares &= squares - 1) {
-            const int from = std::countr_zero(squares);
-            const attacks::Bitboard found = legalOf<kKind>(from, colour, pieces, filter);
-            targets[attacks::at(from)] = found;
-            movers |= found != 0 ? attacks::bitAt(from) : 0;
-        }
-    }
-};
 
 // Appends the squares of `targets`, legal destinations of a piece of the kind and colour on
 // `from`, in the kind's order.

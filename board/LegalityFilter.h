@@ -64,5 +64,5 @@ private:
     // check.
     Bitboard checkMask_ = ~Bitboard{0};
     Bitboard pinned_ = 0;
-    std::array<Pin, 8> pins_{};
+    std::array<Pin, 8> pins_;  // the first as many as pinned_ has squares are set
 };

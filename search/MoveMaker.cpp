@@ -6,6 +6,7 @@ MoveMaker::MoveMaker(Board& b) : b_(b), whiteScore_(Negamax::evaluate(b, kWhite)
     b.forEachPiece([this](const Piesa& piece) {
         whiteValues_[static_cast<std::size_t>(piece.p.index())] =
             whiteValue(piece.kind(), piece.Color, piece.p.index());
+        kinds_[static_cast<std::size_t>(piece.p.index())] = piece.kind();
     });
 }
 
@@ -36,6 +37,7 @@ MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to) {
     bitboards_.put(*undo.mover, to);
     whiteValues_[from] = 0;
     whiteValues_[target] = whiteValue(undo.mover->kind(), piece.Color, to.index());
+    kinds_[target] = undo.mover->kind();
     return undo;
 }
 
@@ -52,4 +54,7 @@ void MoveMaker::takeBack(const Undo& undo) {
     whiteScore_ = undo.whiteScoreBefore;
     whiteValues_[static_cast<std::size_t>(undo.origin.index())] = undo.originValue;
     whiteValues_[static_cast<std::size_t>(undo.destination.index())] = undo.destinationValue;
+    kinds_[static_cast<std::size_t>(undo.origin.index())] = undo.piece->kind();
+    if (undo.captured != nullptr)
+        kinds_[static_cast<std::size_t>(undo.destination.index())] = undo.captured->kind();
 }

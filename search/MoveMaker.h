@@ -46,6 +46,11 @@ public:
     // out without making the move. `to` is a destination from the piece's move list.
     [[nodiscard]] int evaluationAfter(const Piesa& piece, Position to, int colour) const;
 
+    // The kind of the piece on the square (Position::index()); only for a square that holds one.
+    [[nodiscard]] PieceKind kindOn(int square) const {
+        return kinds_[static_cast<std::size_t>(square)];
+    }
+
     // The bitboards of the pieces, by colour and kind, as the board stands.
     [[nodiscard]] const Bitboards& bitboards() const { return bitboards_; }
 
@@ -70,6 +75,8 @@ private:
     int whiteScore_;
     // By Position::index(): what the piece on the square adds to White's score; 0 when empty.
     std::array<int, 64> whiteValues_{};
+    // By Position::index(): the kind of the piece on the square; meaningless when it is empty.
+    std::array<PieceKind, 64> kinds_{};
     Bitboards bitboards_;
 };
 
@@ -78,15 +85,17 @@ private:
 // search this is all a reply costs. Valid while the board stays as it is.
 class MoveMaker::Forecast {
 public:
-    Forecast(const MoveMaker& maker, const Piesa& piece)
+    // For the piece of the kind and colour on the square (Position::index()).
+    Forecast(const MoveMaker& maker, PieceKind kind, int colour, int square)
         : whiteValues_(maker.whiteValues_),
-          values_(SquareValues::of(piece.kind(), piece.Color)),
-          thresholds_(SquareValues::thresholds(piece.kind(), piece.Color)),
-          promotedValues_(SquareValues::of(Board::kPromotion, piece.Color)),
-          promotionSquares_(Board::promotionSquares(piece.kind(), piece.Color)),
-          sign_(piece.Color == kWhite ? 1 : -1),
-          scoreWithout_(sign_ * maker.whiteScore_ -
-                        values_[static_cast<std::size_t>(piece.p.index())]) {}
+          values_(SquareValues::of(kind, colour)),
+          thresholds_(SquareValues::thresholds(kind, colour)),
+          promotedValues_(SquareValues::of(Board::kPromotion, colour)),
+          promotionSquares_(Board::promotionSquares(kind, colour)),
+          sign_(colour == kWhite ? 1 : -1),
+          scoreWithout_(sign_ * maker.whiteScore_ - values_[static_cast<std::size_t>(square)]) {}
+    Forecast(const MoveMaker& maker, const Piesa& piece)
+        : Forecast(maker, piece.kind(), piece.Color, piece.p.index()) {}
 
     // The score for the piece's colour after it moves to the square (Position::index()), a
     // destination from its list.

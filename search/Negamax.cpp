@@ -44,34 +44,58 @@ bool tryDestination(Reply reply, int& score, int& bound, int beta) {
     return false;
 }
 
-// Calls visit(piece, square, destinations) for every piece of the colour that has a legal
-// move, in the order of Board::forEachPiece (a1, b1, ..., h8), with its legal destinations as a
-// set, until visit returns true. Returns whether any piece had a move.
+// Calls visit(square, kind, destinations) for every piece of the colour that has a legal move, in
+// the order of Board::forEachPiece (a1, b1, ..., h8), with its legal destinations as a set, until
+// visit returns true. Returns whether any piece had a move.
 template <typename Visit>
 bool forEachPieceWithMoves(int colour, const MoveMaker& moves, const LegalityFilter& legal,
-                           const Board& b, Visit visit) {
-    const destinations::OfSide side(colour, moves.bitboards(), legal);
-    for (attacks::Bitboard squares = side.movers; squares != 0; squares &= squares - 1) {
+                           Visit visit) {
+    const Bitboards& pieces = moves.bitboards();
+    bool anyMove = false;
+    for (attacks::Bitboard squares = pieces.ofColour(colour); squares != 0;
+         squares &= squares - 1) {
         const int square = std::countr_zero(squares);
-        const Position at = Position::fromIndex(square);
-        if (visit(*b.placa_piese[at.linie][at.coloana], square, side.targets[attacks::at(square)]))
+        const PieceKind kind = moves.kindOn(square);
+        const attacks::Bitboard targets = destinations::legal(kind, square, colour, pieces, legal);
+        if (targets == 0)
+            continue;
+        anyMove = true;
+        if (visit(square, kind, targets))
             break;
     }
-    return side.movers != 0;
+    return anyMove;
 }
 
-// The piece's destinations of `targets` in its generator's order, ordered as BubbleSort orders
-// them: the captures, sorted, come first, and the quiet moves, whose keys are all 0, follow in
-// their order.
-void listOrdered(const Piesa& piece, int square, attacks::Bitboard targets, const Bitboards& pieces,
-                 const Board& b, MoveList& list) {
-    list.clear();
+Piesa& pieceOn(const Board& b, int square) {
+    const Position at = Position::fromIndex(square);
+    return *b.placa_piese[at.linie][at.coloana];
+}
+
+// Calls visit(to) for the piece's destinations of `targets` in the order that BubbleSort gives
+// its list, until visit returns true; returns whether it did. The captures, sorted, come first,
+// and the quiet moves, whose keys are all 0, follow in their generator's order: they are listed
+// only if no capture ends the walk.
+template <typename Visit>
+bool forEachOrdered(const Piesa& piece, attacks::Bitboard targets, const Bitboards& pieces,
+                    const Board& b, MoveList& list, Visit visit) {
+    const int square = piece.p.index();
     const attacks::Bitboard captures = targets & pieces.ofColour(-piece.Color);
     if (captures != 0) {
+        list.clear();
         destinations::list(piece.kind(), square, piece.Color, captures, list);
         Negamax::BubbleSort(piece, list, b);
+        for (const Position to : list) {
+            if (visit(to))
+                return true;
+        }
     }
+    list.clear();
     destinations::list(piece.kind(), square, piece.Color, targets & ~captures, list);
+    for (const Position to : list) {
+        if (visit(to))
+            return true;
+    }
+    return false;
 }
 
 class Searcher {
@@ -89,19 +113,18 @@ public:
         const LegalityFilter legal(moves_.bitboards(), colour);
         MoveList destinations;
         const bool anyMove = forEachPieceWithMoves(
-            colour, moves_, legal, b_, [&](Piesa& piece, int square, attacks::Bitboard targets) {
-                listOrdered(piece, square, targets, moves_.bitboards(), b_, destinations);
-                for (const Position to : destinations) {
-                    const MoveMaker::Undo undo = moves_.make(piece, to);
-                    const auto reply = [&](int replyAlpha, int replyBeta) {
-                        return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
-                    };
-                    const bool cutOff = tryDestination(reply, score, bound, beta);
-                    moves_.takeBack(undo);
-                    if (cutOff)
-                        return true;
-                }
-                return false;
+            colour, moves_, legal, [&](int square, PieceKind, attacks::Bitboard targets) {
+                Piesa& piece = pieceOn(b_, square);
+                return forEachOrdered(
+                    piece, targets, moves_.bitboards(), b_, destinations, [&](Position to) {
+                        const MoveMaker::Undo undo = moves_.make(piece, to);
+                        const auto reply = [&](int replyAlpha, int replyBeta) {
+                            return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
+                        };
+                        const bool cutOff = tryDestination(reply, score, bound, beta);
+                        moves_.takeBack(undo);
+                        return cutOff;
+                    });
             });
         return anyMove ? score : noMoveScore(depth, legal.inCheck(), alpha);
     }
@@ -122,8 +145,8 @@ private:
         const LegalityFilter legal(moves_.bitboards(), colour);
         MoveList destinations;
         const bool anyMove = forEachPieceWithMoves(
-            colour, moves_, legal, b_, [&](Piesa& piece, int square, attacks::Bitboard targets) {
-                const MoveMaker::Forecast forecast(moves_, piece);
+            colour, moves_, legal, [&](int square, PieceKind kind, attacks::Bitboard targets) {
+                const MoveMaker::Forecast forecast(moves_, kind, colour, square);
                 // If no destination of the piece reaches beta, their order changes nothing: each
                 // is one leaf, and the score stays.
                 if (nullWindow &&
@@ -131,17 +154,15 @@ private:
                     nodes_ += static_cast<std::uint64_t>(attacks::count(targets));
                     return false;
                 }
-                listOrdered(piece, square, targets, moves_.bitboards(), b_, destinations);
-                for (const Position to : destinations) {
-                    const int leaf = -forecast.scoreAfter(to);  // the reply's view
-                    const auto reply = [&](int, int) {
-                        ++nodes_;
-                        return leaf;
-                    };
-                    if (tryDestination(reply, score, bound, beta))
-                        return true;
-                }
-                return false;
+                return forEachOrdered(pieceOn(b_, square), targets, moves_.bitboards(), b_,
+                                      destinations, [&](Position to) {
+                                          const int leaf = -forecast.scoreAfter(to);  // the reply's
+                                          const auto reply = [&](int, int) {
+                                              ++nodes_;
+                                              return leaf;
+                                          };
+                                          return tryDestination(reply, score, bound, beta);
+                                      });
             });
         return anyMove ? score : noMoveScore(1, legal.inCheck(), alpha);
     }
@@ -177,29 +198,30 @@ Mutare Negamax::nextMove(Board& b, const SearchOptions& options) {
     const LegalityFilter legal(searcher.moves().bitboards(), myColor);
     MoveList destinations;
     forEachPieceWithMoves(
-        myColor, searcher.moves(), legal, b,
-        [&](Piesa& piece, int square, attacks::Bitboard targets) {
-            listOrdered(piece, square, targets, searcher.moves().bitboards(), b, destinations);
-            for (const Position to : destinations) {
-                // A pawn reaching its last rank is searched as the queen the game will make of it.
-                const MoveMaker::Undo undo = searcher.moves().make(piece, to);
-                // The reply's beta lies one above the best so far: a move that is not as good fails
-                // high there and scores below the best, so equal scores are true ties.
-                const int replyBeta =
-                    bestScore <= kMinusInfinity + 1 ? kPlusInfinity : 1 - bestScore;
-                const int score =
-                    negate(searcher.negaMax(options.depth, -myColor, kMinusInfinity, replyBeta));
-                if (options.report != nullptr) {
-                    options.report->rootScores.push_back(score);
-                    options.report->rootMoves.push_back(Mutare{&piece, to});
-                }
-                if (score > bestScore || (score == bestScore && coinToss() == 1)) {
-                    bestScore = score;
-                    best = Mutare{&piece, to};
-                }
-                searcher.moves().takeBack(undo);
-            }
-            return false;
+        myColor, searcher.moves(), legal, [&](int square, PieceKind, attacks::Bitboard targets) {
+            Piesa& piece = pieceOn(b, square);
+            return forEachOrdered(
+                piece, targets, searcher.moves().bitboards(), b, destinations, [&](Position to) {
+                    // A pawn reaching its last rank is searched as the queen the game will make of
+                    // it.
+                    const MoveMaker::Undo undo = searcher.moves().make(piece, to);
+                    // The reply's beta lies one above the best so far: a move that is not as good
+                    // fails high there and scores below the best, so equal scores are true ties.
+                    const int replyBeta =
+                        bestScore <= kMinusInfinity + 1 ? kPlusInfinity : 1 - bestScore;
+                    const int score = negate(
+                        searcher.negaMax(options.depth, -myColor, kMinusInfinity, replyBeta));
+                    if (options.report != nullptr) {
+                        options.report->rootScores.push_back(score);
+                        options.report->rootMoves.push_back(Mutare{&piece, to});
+                    }
+                    if (score > bestScore || (score == bestScore && coinToss() == 1)) {
+                        bestScore = score;
+                        best = Mutare{&piece, to};
+                    }
+                    searcher.moves().takeBack(undo);
+                    return false;
+                });
         });
     if (options.report != nullptr)
         options.report->nodes += searcher.nodes();
