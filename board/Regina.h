@@ -39,14 +39,12 @@ public:
 
     // Appends the squares of `targets` (after the cut-off) in the queen's order.
     static void listInOrder(int from, attacks::Bitboard targets, MoveList& out) {
-        const Position square = Position::fromIndex(from);
-        for (int ring = 1; targets != 0; ++ring) {
-            for (const attacks::Step step : attacks::kSteps) {
-                const Position to(square.linie + ring * step.linie,
-                                  square.coloana + ring * step.coloana);
-                if (to.chessOK() && (targets & attacks::bitOf(to)) != 0) {
-                    out.push_back(to);
-                    targets &= ~attacks::bitOf(to);
+        const auto& rings = kRings[attacks::at(from)];
+        for (std::size_t ring = 0; targets != 0; ++ring) {
+            for (const int square : rings[ring]) {
+                if (square >= 0 && (targets & attacks::bitAt(square)) != 0) {
+                    out.push_back(Position::fromIndex(square));
+                    targets &= ~attacks::bitAt(square);
                 }
             }
         }
@@ -54,6 +52,23 @@ public:
 
 private:
     static constexpr int kRingCutOff = 5;
+    // [square][ring - 1][direction]: the square at that distance in each direction of
+    // attacks::kSteps, or -1 off the board.
+    static constexpr auto kRings = [] {
+        std::array<std::array<std::array<int, attacks::kDirectionCount>, 8>, 64> table{};
+        for (int from = 0; from < 64; ++from) {
+            const Position square = Position::fromIndex(from);
+            for (int ring = 1; ring <= 8; ++ring) {
+                for (std::size_t d = 0; d < attacks::kDirectionCount; ++d) {
+                    const Position to(square.linie + ring * attacks::kSteps[d].linie,
+                                      square.coloana + ring * attacks::kSteps[d].coloana);
+                    table[attacks::at(from)][attacks::at(ring - 1)][d] =
+                        to.chessOK() ? to.index() : -1;
+                }
+            }
+        }
+        return table;
+    }();
     // [square][ring]: the squares at most `ring` king steps away.
     static constexpr std::array<std::array<attacks::Bitboard, 9>, 64> kWithin = [] {
         std::array<std::array<attacks::Bitboard, 9>, 64> table{};

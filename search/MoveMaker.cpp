@@ -26,8 +26,6 @@ MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to) {
               whiteScore_,
               whiteValues_[from],
               whiteValues_[target]};
-    const int score = Forecast(*this, piece).scoreAfter(to);
-    whiteScore_ = piece.Color == kWhite ? score : -score;
     if (undo.captured != nullptr)
         bitboards_.lift(*undo.captured, to);
     bitboards_.lift(piece, piece.p);
@@ -35,8 +33,12 @@ MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to) {
     if (Board::promotesOn(piece, to))
         undo.mover = &b_.promoteForTrial(piece);
     bitboards_.put(*undo.mover, to);
+    // The piece's value leaves its origin, the captured piece's leaves the destination, and the
+    // mover's value on the destination arrives.
+    const int arriving = whiteValue(undo.mover->kind(), piece.Color, to.index());
+    whiteScore_ += arriving - undo.originValue - undo.destinationValue;
     whiteValues_[from] = 0;
-    whiteValues_[target] = whiteValue(undo.mover->kind(), piece.Color, to.index());
+    whiteValues_[target] = arriving;
     kinds_[target] = undo.mover->kind();
     return undo;
 }

@@ -233,6 +233,8 @@ int Negamax::negaMax(Board& b, int depth, int colour, int alpha, int beta) {
 }
 
 MoveList& Negamax::BubbleSort(const Piesa& piece, MoveList& moves, const Board& b) {
+    if (moves.size() < 2)
+        return moves;
     // Most-valuable-victim ordering: the key of a destination is the material value of the
     // piece it captures. Nothing moves during the sort, so each key is read once, not at every
     // comparison; the keys travel with their destinations.
