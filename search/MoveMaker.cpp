@@ -28,11 +28,14 @@ MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to) {
               whiteValues_[target]};
     if (undo.captured != nullptr)
         bitboards_.lift(*undo.captured, to);
-    bitboards_.lift(piece, piece.p);
     b_.move(piece, to);
-    if (Board::promotesOn(piece, to))
+    if (Board::promotesOn(piece, to)) {
         undo.mover = &b_.promoteForTrial(piece);
-    bitboards_.put(*undo.mover, to);
+        bitboards_.lift(piece, undo.origin);
+        bitboards_.put(*undo.mover, to);
+    } else {
+        bitboards_.carry(piece, undo.origin, to);
+    }
     // The piece's value leaves its origin, the captured piece's leaves the destination, and the
     // mover's value on the destination arrives.
     const int arriving = whiteValue(undo.mover->kind(), piece.Color, to.index());
@@ -44,10 +47,13 @@ MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to) {
 }
 
 void MoveMaker::takeBack(const Undo& undo) {
-    bitboards_.lift(*undo.mover, undo.destination);
-    bitboards_.put(*undo.piece, undo.origin);
-    if (undo.mover != undo.piece)
+    if (undo.mover != undo.piece) {
+        bitboards_.lift(*undo.mover, undo.destination);
+        bitboards_.put(*undo.piece, undo.origin);
         b_.endTrialPromotion(*undo.mover, *undo.piece);
+    } else {
+        bitboards_.carry(*undo.piece, undo.destination, undo.origin);
+    }
     b_.move(*undo.piece, undo.origin);
     if (undo.captured != nullptr) {
         undo.captured->respawn(undo.destination, b_);
