@@ -69,6 +69,9 @@ Bitboard slidersAimingAt(const Bitboards& pieces, int target, int attacker) {
            (kDiagonals[at(target)] & (pieces.ofKind(attacker, PieceKind::Bishop) | queens));
 }
 
+namespace {
+
+// The knights, king and pawns among attackers(): the pieces that reach the target in one step.
 Bitboard steppingAttackers(const Bitboards& pieces, int target, int attacker, Bitboard occupied,
                            bool targetEmpty) {
     const Bitboard pawns = pieces.ofKind(attacker, PieceKind::Pawn);
@@ -79,6 +82,8 @@ Bitboard steppingAttackers(const Bitboards& pieces, int target, int attacker, Bi
            (targetEmpty ? pawnsPushingTo(target, attacker, pawns, occupied)
                         : kPawnCaptures[at(sideIndex(-attacker))][at(target)] & pawns);
 }
+
+}  // namespace
 
 Bitboard attackers(const Bitboards& pieces, int target, int attacker, Bitboard occupied,
                    bool targetEmpty) {

@@ -185,10 +185,6 @@ inline constexpr std::array<Table, 2> kPawnCaptures = detail::pawnCaptureTables(
 [[nodiscard]] Bitboard attackers(const Bitboards& pieces, int target, int attacker,
                                  Bitboard occupied, bool targetEmpty = false);
 
-// The knights, king and pawns among attackers(); the pieces that reach the target in one step.
-[[nodiscard]] Bitboard steppingAttackers(const Bitboards& pieces, int target, int attacker,
-                                         Bitboard occupied, bool targetEmpty = false);
-
 // The rook, bishop and queen of `attacker` colour on a line with `target` that they slide
 // along, pieces between or not.
 [[nodiscard]] Bitboard slidersAimingAt(const Bitboards& pieces, int target, int attacker);

@@ -14,18 +14,15 @@ LegalityFilter::LegalityFilter(const Bitboards& pieces, int colour)
     kingSquare_ = std::countr_zero(kings);
     const Bitboard occupied = pieces.occupied();
     const Bitboard own = pieces.ofColour(colour);
-    // The sliders aiming at the king give check with nothing between, and pin a piece of the
-    // side that stands alone between.
-    Bitboard checkers = attacks::steppingAttackers(pieces, kingSquare_, -colour, occupied);
+    const Bitboard checkers = attacks::attackers(pieces, kingSquare_, -colour, occupied);
+    // A slider aiming at the king pins a piece of the side that stands alone between them.
     std::size_t pinCount = 0;
     for (Bitboard sliders = attacks::slidersAimingAt(pieces, kingSquare_, -colour); sliders != 0;
          sliders &= sliders - 1) {
         const int slider = std::countr_zero(sliders);
         const Bitboard line = attacks::between(kingSquare_, slider);
         const Bitboard shield = line & occupied;
-        if (shield == 0) {
-            checkers |= attacks::bitAt(slider);
-        } else if ((shield & (shield - 1)) == 0 && (shield & own) != 0) {
+        if (shield != 0 && (shield & (shield - 1)) == 0 && (shield & own) != 0) {
             pinned_ |= shield;
             pins_[pinCount++] = Pin{std::countr_zero(shield), line | attacks::bitAt(slider)};
         }
