@@ -6,10 +6,10 @@
 #include "board/Attacks.h"
 #include "board/Colour.h"
 #include "board/PieceKind.h"
+#include "board/Piesa.h"
 #include "board/Position.h"
 
 class Board;
-class Piesa;
 
 // Where the pieces stand, as bitboards (one bit per square, bit Position::index(), so that
 // taking them lowest first is the order of a scan of the grid), by colour and by kind. It is a
@@ -29,15 +29,21 @@ public:
     }
     [[nodiscard]] Bitboard occupied() const { return colours_[0] | colours_[1]; }
 
-    // The piece leaves the square, or comes to it.
-    void lift(const Piesa& piece, Position square) { toggle(piece, square); }
-    void put(const Piesa& piece, Position square) { toggle(piece, square); }
+    // The piece leaves the square, or comes to it; or goes from one square to another.
+    void lift(const Piesa& piece, Position square) { toggle(piece, attacks::bitOf(square)); }
+    void put(const Piesa& piece, Position square) { toggle(piece, attacks::bitOf(square)); }
+    void carry(const Piesa& piece, Position from, Position to) {
+        toggle(piece, attacks::bitOf(from) | attacks::bitOf(to));
+    }
 
 private:
     [[nodiscard]] static std::size_t sideOf(int colour) {
         return static_cast<std::size_t>(sideIndex(colour));
     }
-    void toggle(const Piesa& piece, Position square);
+    void toggle(const Piesa& piece, Bitboard squares) {
+        colours_[sideOf(piece.Color)] ^= squares;
+        kinds_[sideOf(piece.Color)][kindIndex(piece.kind())] ^= squares;
+    }
 
     std::array<Bitboard, 2> colours_{};
     std::array<std::array<Bitboard, kKindCount>, 2> kinds_{};

@@ -55,9 +55,34 @@ Piesa& Board::place(std::unique_ptr<Piesa> piece) {
     return placed;
 }
 
-void Board::discardNewest(const Piesa& piece) {
-    if (!pieces_.empty() && pieces_.back().get() == &piece)
-        pieces_.pop_back();
+bool Board::promotesOn(const Piesa& piece, Position to) {
+    return to.chessOK() && (promotionSquares(piece.kind(), piece.Color) & attacks::bitOf(to)) != 0;
+}
+
+Piesa* Board::promoteOnArrival(Piesa& piece) {
+    if (!promotesOn(piece, piece.p))
+        return nullptr;
+    return promote(piece, piece.Color, letterOf(kPromotion));
+}
+
+Piesa& Board::promoteForTrial(Piesa& pawn) {
+    const std::size_t side = static_cast<std::size_t>(sideIndex(pawn.Color));
+    std::vector<std::unique_ptr<Piesa>>& queens = trialQueens_[side];
+    if (trialsStanding_[side] == queens.size())
+        queens.push_back(Piesa::createPiece(pawn.p, pawn.Color, letterOf(kPromotion)));
+    Piesa& queen = *queens[trialsStanding_[side]++];
+    take(pawn);
+    queen.respawn(pawn.p, *this);
+    return queen;
+}
+
+void Board::endTrialPromotion(Piesa& queen, Piesa& pawn) {
+    const std::size_t side = static_cast<std::size_t>(sideIndex(queen.Color));
+    assert(trialsStanding_[side] > 0 &&
+           trialQueens_[side][trialsStanding_[side] - 1].get() == &queen);
+    --trialsStanding_[side];
+    take(queen);
+    pawn.respawn(queen.p, *this);
 }
 
 PieceSet& Board::setOf(int colour) {

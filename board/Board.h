@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "board/Attacks.h"
+#include "board/Colour.h"
+#include "board/PieceKind.h"
 #include "board/PieceSet.h"
 #include "board/Position.h"
 
@@ -52,10 +55,24 @@ public:
     // The square must be empty and on the board. Used to set the board up.
     Piesa& place(std::unique_ptr<Piesa> piece);
 
-    // Gives back the storage of the piece made last, once nothing refers to it any more: the
-    // search drops the queens of its trial promotions this way, last in first out, so that a
-    // search leaves the board's storage as it found it. Any other piece is kept.
-    void discardNewest(const Piesa& piece);
+    // The engine's own promotion, for its moves in the game and in the search: a pawn that
+    // reaches its far rank becomes a queen. The squares on which a piece of the kind and colour
+    // is promoted (none for a kind other than the pawn).
+    static constexpr PieceKind kPromotion = PieceKind::Queen;
+    [[nodiscard]] static constexpr attacks::Bitboard promotionSquares(PieceKind kind, int colour) {
+        constexpr attacks::Bitboard kFirstRank = 0xFF;
+        return kind == PieceKind::Pawn ? kFirstRank << (8 * (promotionRank(colour) - 1)) : 0;
+    }
+    [[nodiscard]] static bool promotesOn(const Piesa& piece, Position to);
+    // For the engine's move in the game, once made: a piece that is promoted where it stands is
+    // replaced by a queen, through `promote`. Returns the queen, or nullptr when nothing changes.
+    Piesa* promoteOnArrival(Piesa& piece);
+    // For a trial move of the search: the pawn, where it is promoted, is replaced by a queen
+    // that the board keeps ready, and comes back in its place with endTrialPromotion (trials end
+    // last first). The board makes a queen only when more trials stand at once than ever before,
+    // so the search allocates nothing.
+    Piesa& promoteForTrial(Piesa& pawn);
+    void endTrialPromotion(Piesa& queen, Piesa& pawn);
 
     // Calls visit(piece) for each piece on the board in the order of a scan of the grid: a1,
     // b1, ..., h1, a2, ..., h8 (Position::index order). Wherever the engine goes over the pieces
@@ -96,4 +113,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<Piesa>> pieces_;
+    // By colour (sideIndex): the queens of trial promotions, the first trialsStanding_ of them on
+    // the board.
+    std::array<std::vector<std::unique_ptr<Piesa>>, 2> trialQueens_;
+    std::array<std::size_t, 2> trialsStanding_{};
 };

@@ -2,96 +2,67 @@
 
 #include <array>
 
+#include "board/Attacks.h"
 #include "board/Bitboards.h"
-#include "board/Position.h"
+#include "board/PieceKind.h"
 
-class Board;
-class Piesa;
-
-// The legality filter of one side: whether a move would leave that side's king attacked, the
-// test that turns the pieces' pseudo-legal moves into legal ones. It is set up once for a board
-// and then asked about every candidate of every piece of the side, as long as the board stays as
-// it was (moves made and taken back in between do no harm). A side has at most one king.
+// The legality filter of one side: which moves leave that side's king unattacked, the test that
+// turns the pieces' moves by their geometry into legal ones. It is set up once for the pieces as
+// they stand and then asked about every piece of the side. A side has at most one king; a side
+// without one has every move allowed.
 //
-// Its answers are those of the plain filter, which makes each candidate move, scans the grid
-// for the king and asks every enemy piece whether it reaches it. Most candidates need none of
-// that: with the king not in check, moving another piece can only open a line from the king
-// through the square that piece leaves. So:
-//   - the side has no king: no move exposes it;
-//   - the king is in check, or the king itself moves: the king's square after the move is tested
-//     for attack (Attacks.h), on the grid after a trial move, or on the bitboards when given;
-//   - otherwise a piece that shields the king from an enemy rook, bishop or queen (a pinned
-//     piece) must stay on that line, between the king and the enemy piece or on the enemy piece;
-//     any other piece may go anywhere. The king's lines are looked along once, when the filter
-//     is set up.
+// Its answers are those of a trial move followed by the attack test on the king, got without
+// the trial: the king's checkers and the side's pinned pieces are found once, by looking out from
+// the king. Then
+//   - the king may go to a square that no enemy piece attacks once the king has left its own;
+//   - another piece in double check may not move; in single check it must take the checker or
+//     step between it and the king;
+//   - a pinned piece (the only piece between its king and an enemy rook, bishop or queen sliding
+//     along their line) must stay on that line, between the king and the pinner or on the pinner.
 class LegalityFilter {
 public:
-    // Finds the side's king on the grid (Rules::getKing).
-    LegalityFilter(const Board& b, int colour);
-    // For the search, which knows the side's king from the start (nullptr: none; a captured king
-    // counts as none), with the bitboards of the pieces as they stand on the grid now; the
-    // filter keeps a reference to them and needs them unchanged while it is asked.
-    LegalityFilter(const Board& b, int colour, const Piesa* king, const Bitboards& pieces);
+    using Bitboard = attacks::Bitboard;
 
-    // The filter narrowed to one piece of the side, worked out once for all its candidates.
-    class ForPiece {
-    public:
-        // Whether the piece may go to `to`, a square on the board that is empty or held by the
-        // other colour: false when the move would leave its king attacked.
-        [[nodiscard]] bool allows(Position to, Board& b) const {
-            return test_ == Test::None || allowsAfterTest(to, b);
-        }
+    // The filter keeps a reference to the bitboards, which must stay as they are while it is
+    // asked (moves made and taken back in between do no harm).
+    LegalityFilter(const Bitboards& pieces, int colour);
 
-    private:
-        [[nodiscard]] bool allowsAfterTest(Position to, Board& b) const;
+    // Of the squares `candidates` (on the board), those to which the piece of the side on `from`,
+    // of the given kind, may move without leaving its king attacked.
+    [[nodiscard]] Bitboard allowed(int from, PieceKind kind, Bitboard candidates) const {
+        if (kind == PieceKind::King && hasKing_)
+            return safeKingSteps(candidates);
+        return candidates & checkMask_ & pinLine(from);
+    }
 
-        friend class LegalityFilter;
-        enum class Test { None, StayOnPinLine, TrialMove, LookUpBitboards };
-
-        ForPiece(Piesa& mover, const LegalityFilter& filter, Test test)
-            : mover_(mover), filter_(filter), test_(test) {}
-
-        Piesa& mover_;
-        const LegalityFilter& filter_;
-        Test test_;
-        // For StayOnPinLine: the step from the king towards the pinning piece, and how many
-        // steps away that piece stands.
-        int pinStepLinie_ = 0;
-        int pinStepColoana_ = 0;
-        int pinDistance_ = 0;
-    };
-
-    [[nodiscard]] ForPiece forPiece(Piesa& mover) const;
-
-    // The plain filter for a single move of the piece (any square of the grid): the trial move
-    // and the test of the king found after it.
-    [[nodiscard]] static bool exposesKingByTrial(Piesa& mover, Position to, Board& b);
+    // Whether the side's king is attacked as the pieces stand; false without a king.
+    [[nodiscard]] bool inCheck() const { return inCheck_; }
 
 private:
-    // A piece of the side that is the first on a line out from the king, with an enemy piece
-    // sliding along that line behind it.
     struct Pin {
-        const Piesa* piece;
-        int stepLinie;
-        int stepColoana;
-        int pinnerDistance;  // steps from the king to the enemy piece
+        int square;     // of the pinned piece
+        Bitboard line;  // the squares it may go to
     };
 
-    // Looks along the lines and the knight jumps out from the king once, for check and pins.
-    void lookOutFromKing(const Board& b);
-    // The same answers from the bitboards.
-    void lookUpFromKing(const Board& b);
-    // Whether moving the mover to `to` leaves the king attacked, told from the bitboards alone.
-    [[nodiscard]] bool kingAttackedAfter(const Piesa& mover, Position to) const;
-    // The same, told from a trial move on the grid.
-    [[nodiscard]] bool kingAttackedAfterTrial(Piesa& mover, Position to, Board& b) const;
+    [[nodiscard]] Bitboard pinLine(int from) const {
+        if ((pinned_ & attacks::bitAt(from)) == 0)
+            return ~Bitboard{0};
+        for (int i = 0;; ++i) {
+            if (pins_[static_cast<std::size_t>(i)].square == from)
+                return pins_[static_cast<std::size_t>(i)].line;
+        }
+    }
+    [[nodiscard]] Bitboard safeKingSteps(Bitboard candidates) const;
 
+    const Bitboards& pieces_;
     int colour_;
-    // The bitboards of the pieces when given, else nullptr.
-    const Bitboards* bitboards_ = nullptr;
-    // The side's king on the grid; nullptr when it has none.
-    const Piesa* king_ = nullptr;
+    bool hasKing_ = false;
+    int kingSquare_ = 0;
     bool inCheck_ = false;
-    std::array<Pin, 8> pins_{};
-    int pinCount_ = 0;
+    // The squares to which a piece other than the king may move as far as check goes: all of
+    // them out of check, those that take or block a single checker in check, none in double
+    // check.
+    Bitboard checkMask_ = ~Bitboard{0};
+    Bitboard pinned_ = 0;
+    std::array<Pin, 8> pins_;  // the first as many as pinned_ has squares are set
 };

@@ -1,12 +1,10 @@
 #include "board/Piesa.h"
 
+#include "board/Attacks.h"
+#include "board/Bitboards.h"
 #include "board/Board.h"
-#include "board/Cal.h"
+#include "board/Destinations.h"
 #include "board/LegalityFilter.h"
-#include "board/Nebun.h"
-#include "board/Regina.h"
-#include "board/Rules.h"
-#include "board/Tura.h"
 
 std::unique_ptr<Piesa> Piesa::createPiece(Position square, int colour, char letter) {
     switch (letter) {
@@ -39,18 +37,23 @@ void Piesa::respawn(Position pos, Board& b) {
 }
 
 MoveList Piesa::genMoves(Board& b) {
-    return genMoves(b, LegalityFilter(b, Color));
+    const Bitboards pieces(b);
+    const LegalityFilter filter(pieces, Color);
+    const int from = p.index();
+    MoveList moves;
+    destinations::list(kind_, from, Color, destinations::legal(kind_, from, Color, pieces, filter),
+                       moves);
+    return moves;
+}
+
+bool Piesa::canMoveTo(Position to, const Board& b) const {
+    return attacks::reaches(kind_, Color, p, to, b);
 }
 
 bool Piesa::possibleCheck(Position to, Board& b) {
-    // Generators only ask for squares on the board; anything off the grid is refused.
-    if (!Board::inGrid(to.linie, to.coloana))
+    if (!to.chessOK() || !p.chessOK())
         return true;
-    // The filter's shortcuts hold for the targets a generator offers: empty or held by the other
-    // colour. Any other square gets the trial move itself.
-    const Piesa* occupant = b.getPieceOnPosition(to);
-    if (!to.chessOK() || (occupant != nullptr && occupant->Color == Color)) {
-        return LegalityFilter::exposesKingByTrial(*this, to, b);
-    }
-    return !LegalityFilter(b, Color).forPiece(*this).allows(to, b);
+    const Bitboards pieces(b);
+    const LegalityFilter filter(pieces, Color);
+    return filter.allowed(p.index(), kind_, attacks::bitOf(to)) == 0;
 }

@@ -7,7 +7,6 @@
 #include "board/Position.h"
 
 class Board;
-class LegalityFilter;
 
 // A piece: its square, its colour (1 White, -1 Black) and its kind, and what each kind
 // provides: its reach by its own geometry and its legal destinations. Pieces are identity
@@ -22,16 +21,12 @@ public:
     // kind() instead.
     [[nodiscard]] virtual int hashCode() const { return letterOf(kind_); }
     // The legal destinations in the kind's fixed order: each passes the kind's own test and
-    // leaves the own king unattacked. The piece stands on the board; the board is as before when
-    // the call returns.
+    // leaves the own king unattacked. The piece stands on the board, which does not change.
     [[nodiscard]] virtual MoveList genMoves(Board& b);
-    // The same, with the legality filter of the piece's colour already set up for this board:
-    // the search sets it up once per node for all the pieces it asks.
-    [[nodiscard]] virtual MoveList genMoves(Board& b, const LegalityFilter& filter) = 0;
     // Whether the kind's geometry lets the piece go to the square on the current grid: the
     // square on the board, empty or held by the other colour, the path clear. Check is never
     // considered (a pseudo-legal move); the same test serves as the attack test.
-    [[nodiscard]] virtual bool canMoveTo(Position to, const Board& b) const = 0;
+    [[nodiscard]] virtual bool canMoveTo(Position to, const Board& b) const;
 
     // The piece's kind, read without a virtual call.
     [[nodiscard]] PieceKind kind() const { return kind_; }
@@ -46,8 +41,8 @@ public:
     // Puts the piece back on the board at `pos` if that cell is empty: its square, the cell
     // and its colour's set.
     void respawn(Position pos, Board& b);
-    // Whether moving the piece to `to` (a square on the board) would leave its own king
-    // attacked. The trial move is made on the live board and taken back.
+    // Whether moving the piece (standing on the board) to `to` would leave its own king
+    // attacked; true for a square off the board. The board does not change.
     [[nodiscard]] bool possibleCheck(Position to, Board& b);
 
     Position p;

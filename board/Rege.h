@@ -1,16 +1,38 @@
 #pragma once
 
+#include <array>
+
+#include "board/Attacks.h"
+#include "board/Bitboards.h"
+#include "board/MoveList.h"
 #include "board/Piesa.h"
 
-// The king: one step in any direction. Castling is no destination of its generator; the move reader
-// carries it out through smallCastling and bigCastling.
+// The king: one step in any direction. Castling is no destination of its generator; the move
+// reader carries it out through smallCastling and bigCastling. Its destinations are listed with
+// the rank step taken from 0, -1, +1 in the outer place and the file step likewise in the inner.
 class Rege final : public Piesa {
 public:
     Rege(Position p, int color) : Piesa(p, color, PieceKind::King) {}
 
-    using Piesa::genMoves;
-    [[nodiscard]] MoveList genMoves(Board& b, const LegalityFilter& filter) override;
-    [[nodiscard]] bool canMoveTo(Position to, const Board& b) const override;
+    static constexpr std::array<attacks::Direction, 8> kStepOrder{
+        attacks::Left,      attacks::Right, attacks::Down,   attacks::DownLeft,
+        attacks::DownRight, attacks::Up,    attacks::UpLeft, attacks::UpRight};
+
+    // The squares it reaches from `from` by its geometry, pieces of `colour` left out.
+    [[nodiscard]] static attacks::Bitboard reach(int from, int colour, const Bitboards& pieces) {
+        return attacks::kKingReach[attacks::at(from)] & ~pieces.ofColour(colour);
+    }
+
+    // Appends the squares of `targets` (a step from `from`) in the king's order.
+    static void listInOrder(int from, attacks::Bitboard targets, MoveList& out) {
+        const Position square = Position::fromIndex(from);
+        for (const attacks::Direction d : kStepOrder) {
+            const Position to(square.linie + attacks::kSteps[d].linie,
+                              square.coloana + attacks::kSteps[d].coloana);
+            if (to.chessOK() && (targets & attacks::bitOf(to)) != 0)
+                out.push_back(to);
+        }
+    }
 
     // King two files towards the h-file and the rook from three files away beside it.
     // Tests nothing about the squares or earlier moves. Moves nothing and returns false when

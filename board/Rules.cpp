@@ -1,6 +1,7 @@
 #include "board/Rules.h"
 
 #include "board/Attacks.h"
+#include "board/Bitboards.h"
 #include "board/Board.h"
 #include "board/Piesa.h"
 
@@ -10,11 +11,17 @@ Piesa* Rules::getKing(const Board& b, int colour) {
     });
 }
 
-// Rather than asking every piece of the other colour whether it reaches the king, look outward
-// from the king's square: the first piece on each of the eight lines, and the eight knight
-// jumps. Any piece that reaches the square is among those, by the same rules of its kind.
+// The attack test on the pieces as the grid holds them. The king's cell may hold another piece
+// or none (a king lifted off the board): no piece moves onto its own colour, and a pawn moves
+// onto an empty square by its push.
 bool Rules::isInCheck(const Board& b, const Piesa* king) {
     if (king == nullptr || !king->p.chessOK())
         return false;
-    return attacks::attackedOnGrid(b, king->p, king->Color);
+    const Piesa* occupant = b.getPieceOnPosition(king->p);
+    const int attacker = -king->Color;
+    if (occupant != nullptr && occupant->Color == attacker)
+        return false;
+    const Bitboards pieces(b);
+    return attacks::attackers(pieces, king->p.index(), attacker, pieces.occupied(),
+                              occupant == nullptr) != 0;
 }

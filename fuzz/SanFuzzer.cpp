@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "board/Board.h"
-#include "board/Colour.h"
 #include "board/Piesa.h"
 #include "fuzz/FuzzCheck.h"
 #include "game/Comunicare.h"
@@ -40,8 +39,7 @@ bool playLegalMove(Board& b, unsigned char choice) {
         return false;
     auto [piece, to] = moves[choice % moves.size()];
     b.move(*piece, to);
-    if (piece->kind() == PieceKind::Pawn && to.linie == promotionRank(piece->Color))
-        b.promote(*piece, piece->Color, 'Q');
+    b.promoteOnArrival(*piece);
     Game::changeActivePlayer();
     return true;
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "game/ChessLegality.h"
@@ -29,10 +28,6 @@ std::optional<Position> squareCrossed(const Piesa& piece, Position origin, Posit
         return std::nullopt;
     }
     return Position((origin.linie + target.linie) / 2, target.coloana);
-}
-
-bool reachesLastRank(const Piesa& piece) {
-    return piece.kind() == PieceKind::Pawn && piece.p.linie == promotionRank(piece.Color);
 }
 
 // The book's word is the user's text, of any length and any bytes: it is quoted for the report.
@@ -124,9 +119,8 @@ std::optional<std::string> Game::playSearchMove() {
     const Board::Grid before = b.placa_piese;
     enPassant_ = squareCrossed(piece, origin, chosen.pos);
     b.move(piece, chosen.pos);
-    char promotion = '\0';
-    if (reachesLastRank(piece) && b.promote(piece, piece.Color, 'Q') != nullptr)
-        promotion = 'Q';
+    const Piesa* promoted = b.promoteOnArrival(piece);
+    const char promotion = promoted != nullptr ? static_cast<char>(promoted->hashCode()) : '\0';
     touched_.noteChanges(before, b.placa_piese);
     std::string text = MoveSan::Code(b, piece, origin, capture, promotion);
     myHistory.push_back(text);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "board/Board.h"
-#include "board/LegalityFilter.h"
 #include "board/Piesa.h"
 #include "board/Rege.h"
 #include "board/Rules.h"
@@ -295,8 +294,8 @@ Piesa* MoveSan::choosePiece(Board& b, Position target, int originRank, int origi
             return false;
         if (first == nullptr)
             first = &piece;
-        // The trial move is taken back exactly, so the board is as it was for the next.
-        return !LegalityFilter::exposesKingByTrial(piece, target, b);
+        // possibleCheck leaves the board as it was for the next.
+        return !piece.possibleCheck(target, b);
     });
     return legal != nullptr ? legal : first;
 }

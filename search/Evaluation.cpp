@@ -1,5 +1,6 @@
 #include "search/Evaluation.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "board/Board.h"
@@ -25,6 +26,27 @@ SquareValues::Table SquareValues::makeTable() {
 }
 
 const SquareValues::Table SquareValues::table_ = SquareValues::makeTable();
+
+SquareValues::Thresholds::Thresholds(const Squares& values)
+    : lowest_(*std::min_element(values.begin(), values.end())) {
+    for (std::size_t square = 0; square < values.size(); ++square) {
+        const std::size_t above = static_cast<std::size_t>(values[square] - lowest_);
+        assert(above < kSpan);
+        for (std::size_t step = 0; step <= above; ++step)
+            atLeast_[step] |= attacks::bitAt(static_cast<int>(square));
+    }
+}
+
+SquareValues::ThresholdTable SquareValues::makeThresholds() {
+    const auto of = [](PieceKind kind) {
+        return std::array<Thresholds, 2>{Thresholds(SquareValues::of(kind, kWhite)),
+                                         Thresholds(SquareValues::of(kind, kBlack))};
+    };
+    return {of(PieceKind::King),   of(PieceKind::Queen),  of(PieceKind::Rook),
+            of(PieceKind::Bishop), of(PieceKind::Knight), of(PieceKind::Pawn)};
+}
+
+const SquareValues::ThresholdTable SquareValues::thresholds_ = SquareValues::makeThresholds();
 
 int Negamax::evaluate(const Board& b, int colour) {
     int sum = 0;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 
+#include "board/Attacks.h"
 #include "board/Colour.h"
 #include "board/PieceKind.h"
 #include "board/Position.h"
@@ -60,8 +61,33 @@ public:
         return static_cast<std::size_t>(square.index());
     }
 
+    // The squares on which a piece of each kind and colour adds at least a given value.
+    class Thresholds {
+    public:
+        explicit Thresholds(const Squares& values);
+        [[nodiscard]] attacks::Bitboard worthAtLeast(long long value) const {
+            if (value <= lowest_)
+                return ~attacks::Bitboard{0};
+            const long long step = value - lowest_;
+            return step < static_cast<long long>(kSpan) ? atLeast_[static_cast<std::size_t>(step)]
+                                                        : 0;
+        }
+
+    private:
+        // Wider than any piece-square table's range of values.
+        static constexpr std::size_t kSpan = 256;
+        int lowest_ = 0;
+        std::array<attacks::Bitboard, kSpan> atLeast_{};  // [v - lowest_]: value >= v
+    };
+    [[nodiscard]] static const Thresholds& thresholds(PieceKind kind, int colour) {
+        return thresholds_[kindIndex(kind)][static_cast<std::size_t>(sideIndex(colour))];
+    }
+
 private:
     using Table = std::array<std::array<Squares, 2>, kKindCount>;
     static Table makeTable();
     static const Table table_;
+    using ThresholdTable = std::array<std::array<Thresholds, 2>, kKindCount>;
+    static ThresholdTable makeThresholds();
+    static const ThresholdTable thresholds_;
 };

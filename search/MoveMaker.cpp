@@ -2,37 +2,67 @@
 
 #include "search/Negamax.h"
 
-MoveMaker::MoveMaker(Board& b) : b_(b), whiteScore_(Negamax::evaluate(b, kWhite)), bitboards_(b) {}
+MoveMaker::MoveMaker(Board& b) : b_(b), whiteScore_(Negamax::evaluate(b, kWhite)), bitboards_(b) {
+    b.forEachPiece([this](const Piesa& piece) {
+        whiteValues_[static_cast<std::size_t>(piece.p.index())] =
+            whiteValue(piece.kind(), piece.Color, piece.p.index());
+        kinds_[static_cast<std::size_t>(piece.p.index())] = piece.kind();
+    });
+}
 
 int MoveMaker::evaluationAfter(const Piesa& piece, Position to, int colour) const {
-    const int whiteScore = Forecast(*this, piece).whiteScoreAfter(to);
-    return colour == kWhite ? whiteScore : -whiteScore;
+    const int score = Forecast(*this, piece).scoreAfter(to);
+    return colour == piece.Color ? score : -score;
 }
 
 MoveMaker::Undo MoveMaker::make(Piesa& piece, Position to) {
-    Undo undo{&piece,      &piece,    piece.p, to, b_.placa_piese[to.linie][to.coloana],
-              whiteScore_, bitboards_};
-    const Forecast forecast(*this, piece);
-    whiteScore_ = forecast.whiteScoreAfter(to);
+    const std::size_t from = static_cast<std::size_t>(piece.p.index());
+    const std::size_t target = static_cast<std::size_t>(to.index());
+    Undo undo{&piece,
+              &piece,
+              piece.p,
+              to,
+              b_.placa_piese[to.linie][to.coloana],
+              whiteScore_,
+              whiteValues_[from],
+              whiteValues_[target]};
     if (undo.captured != nullptr)
         bitboards_.lift(*undo.captured, to);
-    bitboards_.lift(piece, piece.p);
     b_.move(piece, to);
-    if (forecast.promotesOn(to))
-        undo.mover = b_.promote(piece, piece.Color, 'Q');
-    bitboards_.put(*undo.mover, to);
+    if (Board::promotesOn(piece, to)) {
+        undo.mover = &b_.promoteForTrial(piece);
+        bitboards_.lift(piece, undo.origin);
+        bitboards_.put(*undo.mover, to);
+    } else {
+        bitboards_.carry(piece, undo.origin, to);
+    }
+    // The piece's value leaves its origin, the captured piece's leaves the destination, and the
+    // mover's value on the destination arrives.
+    const int arriving = whiteValue(undo.mover->kind(), piece.Color, to.index());
+    whiteScore_ += arriving - undo.originValue - undo.destinationValue;
+    whiteValues_[from] = 0;
+    whiteValues_[target] = arriving;
+    kinds_[target] = undo.mover->kind();
     return undo;
 }
 
 void MoveMaker::takeBack(const Undo& undo) {
-    b_.move(*undo.mover, undo.origin);
-    if (undo.captured != nullptr)
+    if (undo.mover != undo.piece) {
+        bitboards_.lift(*undo.mover, undo.destination);
+        bitboards_.put(*undo.piece, undo.origin);
+        b_.endTrialPromotion(*undo.mover, *undo.piece);
+    } else {
+        bitboards_.carry(*undo.piece, undo.destination, undo.origin);
+    }
+    b_.move(*undo.piece, undo.origin);
+    if (undo.captured != nullptr) {
         undo.captured->respawn(undo.destination, b_);
-    if (undo.mover != undo.piece) {  // promoted
-        b_.take(*undo.mover);
-        undo.piece->respawn(undo.origin, b_);
-        b_.discardNewest(*undo.mover);
+        bitboards_.put(*undo.captured, undo.destination);
     }
     whiteScore_ = undo.whiteScoreBefore;
-    bitboards_ = undo.bitboardsBefore;
+    whiteValues_[static_cast<std::size_t>(undo.origin.index())] = undo.originValue;
+    whiteValues_[static_cast<std::size_t>(undo.destination.index())] = undo.destinationValue;
+    kinds_[static_cast<std::size_t>(undo.origin.index())] = undo.piece->kind();
+    if (undo.captured != nullptr)
+        kinds_[static_cast<std::size_t>(undo.destination.index())] = undo.captured->kind();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 
@@ -12,19 +15,20 @@
 
 // Makes and takes back the search's trial moves on the game's board, and carries along what the
 // search would otherwise rescan the grid for: the board's evaluation, always the one
-// Negamax::evaluate would give for the board as it stands (updated incrementally), and the
-// bitboards of the pieces.
+// Negamax::evaluate would give for the board as it stands (updated incrementally), what each
+// square's piece adds to it, and the bitboards of the pieces.
 class MoveMaker {
 public:
     // What is needed to take one move back.
     struct Undo {
         Piesa* piece;     // the piece asked to move
-        Piesa* mover;     // the piece standing on the destination: a new queen after a promotion
+        Piesa* mover;     // the piece standing on the destination: a queen after a promotion
         Position origin;  // the piece's square before the move
         Position destination;
         Piesa* captured;  // the piece that stood on the destination, or nullptr
         int whiteScoreBefore;
-        Bitboards bitboardsBefore;
+        int originValue;       // what the piece added to White's score on its origin
+        int destinationValue;  // what the captured piece added, or 0
     };
 
     class Forecast;
@@ -42,20 +46,37 @@ public:
     // out without making the move. `to` is a destination from the piece's move list.
     [[nodiscard]] int evaluationAfter(const Piesa& piece, Position to, int colour) const;
 
+    // The kind of the piece on the square (Position::index()); only for a square that holds one.
+    [[nodiscard]] PieceKind kindOn(int square) const {
+        return kinds_[static_cast<std::size_t>(square)];
+    }
+
     // The bitboards of the pieces, by colour and kind, as the board stands.
     [[nodiscard]] const Bitboards& bitboards() const { return bitboards_; }
 
     // Moves the piece to `to`, a destination from its move list, capturing what stands there.
     // A pawn reaching its last rank becomes a queen until the move is taken back.
     Undo make(Piesa& piece, Position to);
-    // Takes back the move: the mover returns to its origin, a captured piece comes back, a
-    // promoted pawn returns in place of its queen. The board is as before the move.
+    // Takes back the move: the mover leaves the destination, a promoted pawn comes back in
+    // place of its queen, the piece returns to its origin and a captured piece comes back. The
+    // board is as before the move.
     void takeBack(const Undo& undo);
 
 private:
+    // What a piece of the kind and colour adds to White's score on the square (negative for
+    // Black).
+    [[nodiscard]] static int whiteValue(PieceKind kind, int colour, int square) {
+        const int value = SquareValues::of(kind, colour)[static_cast<std::size_t>(square)];
+        return colour == kWhite ? value : -value;
+    }
+
     Board& b_;
     // The board's score for White (colour 1); Black's is its negation.
     int whiteScore_;
+    // By Position::index(): what the piece on the square adds to White's score; 0 when empty.
+    std::array<int, 64> whiteValues_{};
+    // By Position::index(): the kind of the piece on the square; meaningless when it is empty.
+    std::array<PieceKind, 64> kinds_{};
     Bitboards bitboards_;
 };
 
@@ -64,39 +85,49 @@ private:
 // search this is all a reply costs. Valid while the board stays as it is.
 class MoveMaker::Forecast {
 public:
+    // For the piece of the kind and colour on the square (Position::index()).
+    Forecast(const MoveMaker& maker, PieceKind kind, int colour, int square)
+        : whiteValues_(maker.whiteValues_),
+          values_(SquareValues::of(kind, colour)),
+          thresholds_(SquareValues::thresholds(kind, colour)),
+          promotedValues_(SquareValues::of(Board::kPromotion, colour)),
+          promotionSquares_(Board::promotionSquares(kind, colour)),
+          sign_(colour == kWhite ? 1 : -1),
+          scoreWithout_(sign_ * maker.whiteScore_ - values_[static_cast<std::size_t>(square)]) {}
     Forecast(const MoveMaker& maker, const Piesa& piece)
-        : b_(maker.b_),
-          values_(SquareValues::of(piece.kind(), piece.Color)),
-          queenValues_(
-              SquareValues::of(PieceKind::Queen, piece.Color)),  // used only when promoting
-          sign_(piece.Color == kWhite ? 1 : -1),
-          whiteScoreWithout_(maker.whiteScore_ - sign_ * values_[SquareValues::indexOf(piece.p)]),
-          promotionLinie_(piece.kind() == PieceKind::Pawn ? promotionRank(piece.Color) : 0) {}
+        : Forecast(maker, piece.kind(), piece.Color, piece.p.index()) {}
 
-    // Whether the piece becomes a queen on `to`.
-    [[nodiscard]] bool promotesOn(Position to) const { return to.linie == promotionLinie_; }
+    // The score for the piece's colour after it moves to the square (Position::index()), a
+    // destination from its list.
+    [[nodiscard]] int scoreAt(int square) const {
+        const std::size_t at = static_cast<std::size_t>(square);
+        const auto& values =
+            (promotionSquares_ & attacks::bitAt(square)) != 0 ? promotedValues_ : values_;
+        // A captured piece of the other colour adds -sign_ times its value to the score.
+        return scoreWithout_ + values[at] - sign_ * whiteValues_[at];
+    }
+    [[nodiscard]] int scoreAfter(Position to) const { return scoreAt(to.index()); }
 
-    // The score for the piece's colour after it moves to `to`, a destination from its list.
-    [[nodiscard]] int scoreAfter(Position to) const { return sign_ * whiteScoreAfter(to); }
-
-    // The same for White.
-    [[nodiscard]] int whiteScoreAfter(Position to) const {
-        const std::size_t square = SquareValues::indexOf(to);
-        const auto& values = promotesOn(to) ? queenValues_ : values_;
-        int whiteScore = whiteScoreWithout_ + sign_ * values[square];
-        if (const Piesa* captured = b_.placa_piese[to.linie][to.coloana]) {
-            const int capturedSign = captured->Color == kWhite ? 1 : -1;
-            whiteScore -=
-                capturedSign * SquareValues::of(captured->kind(), captured->Color)[square];
+    // Whether the move to any of the squares (destinations from its list) leaves a score of
+    // at least `floor`. The quiet moves are answered from the squares on which the piece is
+    // worth enough, without a look at each.
+    [[nodiscard]] bool anyAtLeast(attacks::Bitboard squares, attacks::Bitboard occupied,
+                                  int floor) const {
+        const attacks::Bitboard special = squares & (occupied | promotionSquares_);
+        for (attacks::Bitboard s = special; s != 0; s &= s - 1) {
+            if (scoreAt(std::countr_zero(s)) >= floor)
+                return true;
         }
-        return whiteScore;
+        const long long needed = static_cast<long long>(floor) - scoreWithout_;
+        return (squares & ~special & thresholds_.worthAtLeast(needed)) != 0;
     }
 
 private:
-    const Board& b_;
+    const std::array<int, 64>& whiteValues_;
     const SquareValues::Squares& values_;
-    const SquareValues::Squares& queenValues_;
-    int sign_;               // +1 when the piece counts for White, -1 when against
-    int whiteScoreWithout_;  // the score for White with the piece off the board
-    int promotionLinie_;     // the rank on which the piece becomes a queen; 0 (none) if it does not
+    const SquareValues::Thresholds& thresholds_;
+    const SquareValues::Squares& promotedValues_;  // read only on promotion squares
+    attacks::Bitboard promotionSquares_;
+    int sign_;          // +1 when the piece counts for White, -1 when against
+    int scoreWithout_;  // the score for the piece's colour with the piece off the board
 };

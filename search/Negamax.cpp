@@ -9,9 +9,9 @@
 
 #include "board/Board.h"
 #include "board/Colour.h"
+#include "board/Destinations.h"
 #include "board/LegalityFilter.h"
 #include "board/Piesa.h"
-#include "board/Rules.h"
 #include "game/Game.h"
 #include "search/Evaluation.h"
 #include "search/MoveMaker.h"
@@ -44,33 +44,63 @@ bool tryDestination(Reply reply, int& score, int& bound, int beta) {
     return false;
 }
 
-// Calls visit(piece) for every piece of the colour in the order of Board::forEachPiece (a1, b1,
-// ..., h8), read from the colour's bitboard lowest bit first, until visit returns true.
+// Calls visit(square, kind, destinations) for every piece of the colour that has a legal move, in
+// the order of Board::forEachPiece (a1, b1, ..., h8), with its legal destinations as a set, until
+// visit returns true. Returns whether any piece had a move.
 template <typename Visit>
-void forEachPieceOf(int colour, const MoveMaker& moves, const Board& b, Visit visit) {
-    for (std::uint64_t squares = moves.bitboards().ofColour(colour); squares != 0;
+bool forEachPieceWithMoves(int colour, const MoveMaker& moves, const LegalityFilter& legal,
+                           Visit visit) {
+    const Bitboards& pieces = moves.bitboards();
+    bool anyMove = false;
+    for (attacks::Bitboard squares = pieces.ofColour(colour); squares != 0;
          squares &= squares - 1) {
-        const Position square = Position::fromIndex(std::countr_zero(squares));
-        if (visit(*b.placa_piese[square.linie][square.coloana]))
-            return;
+        const int square = std::countr_zero(squares);
+        const PieceKind kind = moves.kindOn(square);
+        const attacks::Bitboard targets = destinations::legal(kind, square, colour, pieces, legal);
+        if (targets == 0)
+            continue;
+        anyMove = true;
+        if (visit(square, kind, targets))
+            break;
     }
+    return anyMove;
+}
+
+Piesa& pieceOn(const Board& b, int square) {
+    const Position at = Position::fromIndex(square);
+    return *b.placa_piese[at.linie][at.coloana];
+}
+
+// Calls visit(to) for the piece's destinations of `targets` in the order that BubbleSort gives
+// its list, until visit returns true; returns whether it did. The captures, sorted, come first,
+// and the quiet moves, whose keys are all 0, follow in their generator's order: they are listed
+// only if no capture ends the walk.
+template <typename Visit>
+bool forEachOrdered(const Piesa& piece, attacks::Bitboard targets, const Bitboards& pieces,
+                    const Board& b, MoveList& list, Visit visit) {
+    const int square = piece.p.index();
+    const attacks::Bitboard captures = targets & pieces.ofColour(-piece.Color);
+    if (captures != 0) {
+        list.clear();
+        destinations::list(piece.kind(), square, piece.Color, captures, list);
+        Negamax::BubbleSort(piece, list, b);
+        for (const Position to : list) {
+            if (visit(to))
+                return true;
+        }
+    }
+    list.clear();
+    destinations::list(piece.kind(), square, piece.Color, targets & ~captures, list);
+    for (const Position to : list) {
+        if (visit(to))
+            return true;
+    }
+    return false;
 }
 
 class Searcher {
 public:
-    // No move of the search makes a king, so the kings found at the start are all there will be
-    // (either may be captured along the way).
-    explicit Searcher(Board& b)
-        : b_(b),
-          moves_(b),
-          whiteKing_(Rules::getKing(b, kWhite)),
-          blackKing_(Rules::getKing(b, kBlack)) {}
-
-    // The legality filter of a side for the board as it stands.
-    [[nodiscard]] LegalityFilter filter(int colour) const {
-        return LegalityFilter(b_, colour, colour == kWhite ? whiteKing_ : blackKing_,
-                              moves_.bitboards());
-    }
+    explicit Searcher(Board& b) : b_(b), moves_(b) {}
 
     int negaMax(int depth, int colour, int alpha, int beta) {
         ++nodes_;
@@ -80,25 +110,23 @@ public:
             return lastPlyNode(colour, alpha, beta);
         int score = alpha;
         int bound = beta;
-        bool anyMove = false;
-        const LegalityFilter legal = filter(colour);
-        forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
-            MoveList destinations = piece.genMoves(b_, legal);
-            anyMove = anyMove || !destinations.empty();
-            Negamax::BubbleSort(piece, destinations, b_);
-            for (const Position to : destinations) {
-                const MoveMaker::Undo undo = moves_.make(piece, to);
-                const auto reply = [&](int replyAlpha, int replyBeta) {
-                    return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
-                };
-                const bool cutOff = tryDestination(reply, score, bound, beta);
-                moves_.takeBack(undo);
-                if (cutOff)
-                    return true;
-            }
-            return false;
-        });
-        return anyMove ? score : noMoveScore(depth, colour, alpha);
+        const LegalityFilter legal(moves_.bitboards(), colour);
+        MoveList destinations;
+        const bool anyMove = forEachPieceWithMoves(
+            colour, moves_, legal, [&](int square, PieceKind, attacks::Bitboard targets) {
+                Piesa& piece = pieceOn(b_, square);
+                return forEachOrdered(
+                    piece, targets, moves_.bitboards(), b_, destinations, [&](Position to) {
+                        const MoveMaker::Undo undo = moves_.make(piece, to);
+                        const auto reply = [&](int replyAlpha, int replyBeta) {
+                            return negaMax(depth - 1, -colour, replyAlpha, replyBeta);
+                        };
+                        const bool cutOff = tryDestination(reply, score, bound, beta);
+                        moves_.takeBack(undo);
+                        return cutOff;
+                    });
+            });
+        return anyMove ? score : noMoveScore(depth, legal.inCheck(), alpha);
     }
 
     MoveMaker& moves() { return moves_; }
@@ -111,56 +139,42 @@ private:
     int lastPlyNode(int colour, int alpha, int beta) {
         int score = alpha;
         int bound = beta;
-        // In a null window no reply is searched twice: the score never falls below alpha, so a
-        // reply that raises it reaches beta and cuts off.
-        const bool nullWindow = static_cast<long long>(beta) <= static_cast<long long>(alpha) + 1;
-        bool anyMove = false;
-        const LegalityFilter legal = filter(colour);
-        forEachPieceOf(colour, moves_, b_, [&](Piesa& piece) {
-            MoveList destinations = piece.genMoves(b_, legal);
-            if (destinations.empty())
-                return false;
-            anyMove = true;
-            const MoveMaker::Forecast forecast(moves_, piece);
-            if (nullWindow) {
-                // If no destination of the piece reaches beta, their order changes nothing:
-                // each is one leaf, and the score rises to the best of them.
-                int best = score;
-                for (const Position to : destinations)
-                    best = std::max(best, forecast.scoreAfter(to));
-                if (best < beta) {
-                    nodes_ += destinations.size();
-                    score = best;
-                    bound = score + 1;
+        // In a null window the score stays at alpha until a reply reaches beta and cuts off: a
+        // reply that raises it reaches beta, and none is searched twice.
+        const bool nullWindow = static_cast<long long>(beta) == static_cast<long long>(alpha) + 1;
+        const LegalityFilter legal(moves_.bitboards(), colour);
+        MoveList destinations;
+        const bool anyMove = forEachPieceWithMoves(
+            colour, moves_, legal, [&](int square, PieceKind kind, attacks::Bitboard targets) {
+                const MoveMaker::Forecast forecast(moves_, kind, colour, square);
+                // If no destination of the piece reaches beta, their order changes nothing: each
+                // is one leaf, and the score stays.
+                if (nullWindow &&
+                    !forecast.anyAtLeast(targets, moves_.bitboards().occupied(), beta)) {
+                    nodes_ += static_cast<std::uint64_t>(attacks::count(targets));
                     return false;
                 }
-            }
-            Negamax::BubbleSort(piece, destinations, b_);
-            for (const Position to : destinations) {
-                const int leaf = -forecast.scoreAfter(to);  // the reply's view
-                const auto reply = [&](int, int) {
-                    ++nodes_;
-                    return leaf;
-                };
-                if (tryDestination(reply, score, bound, beta))
-                    return true;
-            }
-            return false;
-        });
-        return anyMove ? score : noMoveScore(1, colour, alpha);
+                return forEachOrdered(pieceOn(b_, square), targets, moves_.bitboards(), b_,
+                                      destinations, [&](Position to) {
+                                          const int leaf = -forecast.scoreAfter(to);  // the reply's
+                                          const auto reply = [&](int, int) {
+                                              ++nodes_;
+                                              return leaf;
+                                          };
+                                          return tryDestination(reply, score, bound, beta);
+                                      });
+            });
+        return anyMove ? score : noMoveScore(1, legal.inCheck(), alpha);
     }
 
     // The score of a node whose side has no move: mated, the nearer the mate (the more plies
     // still to search) the worse; stalemated (or without a king), a draw. Never below alpha.
-    [[nodiscard]] int noMoveScore(int depth, int colour, int alpha) const {
-        const bool mated = Rules::isInCheck(b_, Rules::getKing(b_, colour));
-        return std::max(alpha, mated ? -(Negamax::kMateScore + depth) : 0);
+    [[nodiscard]] static int noMoveScore(int depth, bool inCheck, int alpha) {
+        return std::max(alpha, inCheck ? -(Negamax::kMateScore + depth) : 0);
     }
 
     Board& b_;
     MoveMaker moves_;
-    const Piesa* whiteKing_;
-    const Piesa* blackKing_;
     std::uint64_t nodes_ = 0;
 };
 
@@ -181,30 +195,34 @@ Mutare Negamax::nextMove(Board& b, const SearchOptions& options) {
     Searcher searcher(b);
     int bestScore = kMinusInfinity;
     Mutare best;
-    const LegalityFilter legal = searcher.filter(myColor);
-    forEachPieceOf(myColor, searcher.moves(), b, [&](Piesa& piece) {
-        MoveList destinations = piece.genMoves(b, legal);
-        BubbleSort(piece, destinations, b);
-        for (const Position to : destinations) {
-            // A pawn reaching its last rank is searched as the queen the game will make of it.
-            const MoveMaker::Undo undo = searcher.moves().make(piece, to);
-            // The reply's beta lies one above the best so far: a move that is not as good fails
-            // high there and scores below the best, so equal scores are true ties.
-            const int replyBeta = bestScore <= kMinusInfinity + 1 ? kPlusInfinity : 1 - bestScore;
-            const int score =
-                negate(searcher.negaMax(options.depth, -myColor, kMinusInfinity, replyBeta));
-            if (options.report != nullptr) {
-                options.report->rootScores.push_back(score);
-                options.report->rootMoves.push_back(Mutare{&piece, to});
-            }
-            if (score > bestScore || (score == bestScore && coinToss() == 1)) {
-                bestScore = score;
-                best = Mutare{&piece, to};
-            }
-            searcher.moves().takeBack(undo);
-        }
-        return false;
-    });
+    const LegalityFilter legal(searcher.moves().bitboards(), myColor);
+    MoveList destinations;
+    forEachPieceWithMoves(
+        myColor, searcher.moves(), legal, [&](int square, PieceKind, attacks::Bitboard targets) {
+            Piesa& piece = pieceOn(b, square);
+            return forEachOrdered(
+                piece, targets, searcher.moves().bitboards(), b, destinations, [&](Position to) {
+                    // A pawn reaching its last rank is searched as the queen the game will make of
+                    // it.
+                    const MoveMaker::Undo undo = searcher.moves().make(piece, to);
+                    // The reply's beta lies one above the best so far: a move that is not as good
+                    // fails high there and scores below the best, so equal scores are true ties.
+                    const int replyBeta =
+                        bestScore <= kMinusInfinity + 1 ? kPlusInfinity : 1 - bestScore;
+                    const int score = negate(
+                        searcher.negaMax(options.depth, -myColor, kMinusInfinity, replyBeta));
+                    if (options.report != nullptr) {
+                        options.report->rootScores.push_back(score);
+                        options.report->rootMoves.push_back(Mutare{&piece, to});
+                    }
+                    if (score > bestScore || (score == bestScore && coinToss() == 1)) {
+                        bestScore = score;
+                        best = Mutare{&piece, to};
+                    }
+                    searcher.moves().takeBack(undo);
+                    return false;
+                });
+        });
     if (options.report != nullptr)
         options.report->nodes += searcher.nodes();
     return best;
@@ -215,6 +233,8 @@ int Negamax::negaMax(Board& b, int depth, int colour, int alpha, int beta) {
 }
 
 MoveList& Negamax::BubbleSort(const Piesa& piece, MoveList& moves, const Board& b) {
+    if (moves.size() < 2)
+        return moves;
     // Most-valuable-victim ordering: the key of a destination is the material value of the
     // piece it captures. Nothing moves during the sort, so each key is read once, not at every
     // comparison; the keys travel with their destinations.
@@ -230,17 +250,19 @@ MoveList& Negamax::BubbleSort(const Piesa& piece, MoveList& moves, const Board& 
     // Keys that are all equal (no capture, the usual case) exchange nothing.
     if (!anyCapture)
         return moves;
-    for (int n = static_cast<int>(moves.size()) - 1; n > 0; --n) {
-        bool exchanged = false;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-            if (keys[i] < keys[i + 1]) {
-                std::swap(keys[i], keys[i + 1]);
-                std::swap(moves[i], moves[i + 1]);
-                exchanged = true;
-            }
+    // Exchanging neighbours only when the later key is greater never reorders equal keys, so
+    // the bubble sort's result is the one stable order by descending key; an insertion sort
+    // reaches it with fewer steps.
+    for (std::size_t i = 1; i < moves.size(); ++i) {
+        const int key = keys[i];
+        const Position move = moves[i];
+        std::size_t j = i;
+        for (; j > 0 && keys[j - 1] < key; --j) {
+            keys[j] = keys[j - 1];
+            moves[j] = moves[j - 1];
         }
-        if (!exchanged)
-            break;
+        keys[j] = key;
+        moves[j] = move;
     }
     return moves;
 }

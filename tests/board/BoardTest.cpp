@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/Piesa.h"
 #include "board/Position.h"
@@ -265,6 +267,79 @@ TEST(BoardPromoteColourTest, ColourOtherThanWhiteOrBlackChangesNothing) {
         const BoardSnapshot before = BoardSnapshot::of(b);
         EXPECT_EQ(b.promote(*b.getPieceOnPosition(sq("e8")), colour, 'Q'), nullptr);
         EXPECT_EQ(BoardSnapshot::of(b), before);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// The engine's own promotion: in the game, and in the search's trials
+
+TEST(BoardPromoteOnArrivalTest, OnlyAPawnOnItsFarRankBecomesAQueen) {
+    const struct {
+        const char* pieces;
+        const char* piece;
+        bool promoted;
+    } cases[] = {
+        {"w Ka1 Pe8 b Kh1", "e8", true},  {"w Ka1 b Kh1 Pd1", "d1", true},
+        {"w Ka1 Pe7 b Kh1", "e7", false}, {"w Ka1 b Kh1 Pd8", "d8", false},
+        {"w Ka1 Re8 b Kh1", "e8", false}, {"w Ka1 b Kh1 Nd1", "d1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pieces) + " " + c.piece);
+        Board b;
+        setUpPieces(b, c.pieces);
+        Piesa& piece = *b.getPieceOnPosition(sq(c.piece));
+        const int colour = piece.Color;
+        const BoardSnapshot before = BoardSnapshot::of(b);
+        const Piesa* queen = b.promoteOnArrival(piece);
+        if (!c.promoted) {
+            EXPECT_EQ(queen, nullptr);
+            EXPECT_EQ(BoardSnapshot::of(b), before);
+            continue;
+        }
+        ASSERT_NE(queen, nullptr);
+        EXPECT_EQ(queen->hashCode(), 'Q');
+        EXPECT_EQ(queen->Color, colour);
+        EXPECT_EQ(b.getPieceOnPosition(sq(c.piece)), queen);
+        EXPECT_TRUE(inSetOf(b, *queen));
+        EXPECT_FALSE(inSetOf(b, piece));
+    }
+}
+
+// Trials nest as the search's moves do, and end last first; every queen that stands is a queen
+// of its pawn's colour on the pawn's square, and the board after each end is the board before
+// the trial. A second round reuses the queens of the first.
+TEST(BoardTrialPromotionTest, NestedTrialsRestoreTheBoardAndReuseTheirQueens) {
+    Board b;
+    setUpPieces(b, "w Ka1 Pb8 Pc8 b Kh1 Pf1 Pg1");
+    const char* const squares[] = {"b8", "f1", "c8", "g1"};
+    std::vector<const Piesa*> firstRound;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::pair<Piesa*, Piesa*>> standing;  // pawn, queen
+        std::vector<BoardSnapshot> before;
+        for (const char* square : squares) {
+            Piesa& pawn = *b.getPieceOnPosition(sq(square));
+            before.push_back(BoardSnapshot::of(b));
+            Piesa& queen = b.promoteForTrial(pawn);
+            EXPECT_EQ(queen.hashCode(), 'Q');
+            EXPECT_EQ(queen.Color, pawn.Color);
+            EXPECT_EQ(queen.p, sq(square));
+            EXPECT_EQ(b.getPieceOnPosition(sq(square)), &queen);
+            EXPECT_TRUE(inSetOf(b, queen));
+            EXPECT_FALSE(inSetOf(b, pawn));
+            standing.emplace_back(&pawn, &queen);
+        }
+        for (std::size_t i = standing.size(); i-- > 0;) {
+            b.endTrialPromotion(*standing[i].second, *standing[i].first);
+            EXPECT_EQ(BoardSnapshot::of(b), before[i]);
+        }
+        std::vector<const Piesa*> queens;
+        for (const auto& [pawn, queen] : standing)
+            queens.push_back(queen);
+        if (round == 0)
+            firstRound = queens;
+        else
+            EXPECT_EQ(queens, firstRound) << "the queens of the first round are used again";
     }
 }
 

@@ -124,16 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
         PossibleCheckCase{"KingInFrontOfPawn", "w Ke4 b Ka8 Pd6", "e4", "d5", false},
         PossibleCheckCase{"KingAlongTheCheckingLine", "w Ke4 b Ra4 Kh8", "e4", "f4", true},
         PossibleCheckCase{"BlackPiecePinned", "w Ke1 Bb5 b Ke8 Nd7", "d7", "f6", true},
-        PossibleCheckCase{"NoKingOfTheMover", "w Ra1 b Ke8 Rh1", "a1", "a5", false}),
+        PossibleCheckCase{"NoKingOfTheMover", "w Ra1 b Ke8 Rh1", "a1", "a5", false},
+        // Onto a piece of its own colour: the trial move lifts that piece off, as for a capture.
+        PossibleCheckCase{"PinnedPieceOntoOwnPieceOnTheLine", "w Ke1 Re3 Ne5 b Re7 Ka8", "e3", "e5",
+                          false},
+        PossibleCheckCase{"KingOntoOwnPieceOnAnAttackedSquare", "w Ke1 Pd2 b Ka8 Bb4", "e1", "d2",
+                          true}),
     [](const testing::TestParamInfo<PossibleCheckCase>& info) { return info.param.name; });
 
-TEST(PossibleCheckOffGridTest, SquaresOutsideTheGridAreRefusedWithoutTouchingTheBoard) {
+TEST(PossibleCheckOffGridTest, SquaresOffTheBoardAreRefusedWithoutTouchingTheBoard) {
     Board b;
     setUpPieces(b, "w Ke1 Ra1 b Ke8");
     Piesa& rook = *b.getPieceOnPosition(sq("a1"));
     const BoardSnapshot before = BoardSnapshot::of(b);
-    EXPECT_TRUE(rook.possibleCheck(Position(-1, 1), b));
-    EXPECT_TRUE(rook.possibleCheck(Position(1, 9), b));
+    for (const Position outside :
+         {Position(-1, 1), Position(1, 9), Position(0, 1), Position(3, 0), Position(0, 0)}) {
+        EXPECT_TRUE(rook.possibleCheck(outside, b)) << outside.linie << "," << outside.coloana;
+    }
     EXPECT_EQ(BoardSnapshot::of(b), before);
 }
 

@@ -11,6 +11,7 @@
 #include "board/Attacks.h"
 #include "board/Bitboards.h"
 #include "board/Board.h"
+#include "board/Destinations.h"
 #include "board/LegalityFilter.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
@@ -43,30 +44,35 @@ bool offerable(const Piesa& piece, Position to, const Board& b) {
     return occupant == nullptr || occupant->Color != piece.Color;
 }
 
-// The filter as the search sets it up, from the bitboards of the pieces and the side's king (or
-// none), for every piece of the side and every target it could be offered.
+// The filter and the destinations as the search sets them up, from the bitboards of the pieces,
+// for every piece of the side and every target it could be offered; and the attack test on the
+// square of every piece.
 void compareFilterFromBitboards(Board& b, int colour) {
     const Bitboards bitboards(b);
-    const LegalityFilter filter(b, colour, Rules::getKing(b, colour), bitboards);
+    const LegalityFilter filter(bitboards, colour);
     for (int linie = 1; linie <= 8; ++linie) {
         for (int coloana = 1; coloana <= 8; ++coloana) {
             Piesa* piece = b.placa_piese[linie][coloana];
             if (piece == nullptr)
                 continue;
-            EXPECT_EQ(attacks::attackedOnBitboards(bitboards, piece->p, -piece->Color,
-                                                   bitboards.occupied()),
+            EXPECT_EQ(attacks::attackers(bitboards, piece->p.index(), -piece->Color,
+                                         bitboards.occupied()) != 0,
                       ReferenceRules::isInCheck(b, piece))
                 << "attack look-up on " << describe(*piece);
             if (piece->Color != colour)
                 continue;
-            EXPECT_EQ(piece->genMoves(b, filter), ReferenceRules::genMoves(*piece, b))
+            const int from = piece->p.index();
+            MoveList listed;
+            destinations::list(piece->kind(), from, colour,
+                               destinations::legal(piece->kind(), from, colour, bitboards, filter),
+                               listed);
+            EXPECT_EQ(listed, ReferenceRules::genMoves(*piece, b))
                 << "move list from bitboards, " << describe(*piece);
-            const LegalityFilter::ForPiece legal = filter.forPiece(*piece);
             for (int l = 1; l <= 8; ++l) {
                 for (int c = 1; c <= 8; ++c) {
                     const Position to(l, c);
                     if (offerable(*piece, to, b)) {
-                        EXPECT_EQ(legal.allows(to, b),
+                        EXPECT_EQ(filter.allowed(from, piece->kind(), attacks::bitOf(to)) != 0,
                                   !ReferenceRules::possibleCheck(*piece, to, b))
                             << "filter from bitboards, " << describe(*piece) << " to " << l << ","
                             << c;

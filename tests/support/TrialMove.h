@@ -9,7 +9,7 @@ class Piesa;
 // take it back: the board's own operations only, a pawn reaching its last rank made a queen.
 struct TrialMove {
     Piesa* piece;  // the piece asked to move
-    Piesa* mover;  // the piece on the destination: a new queen after a promotion
+    Piesa* mover;  // the piece on the destination: a queen after a promotion
     Position origin;
     Position destination;
     Piesa* captured;
