@@ -34,6 +34,20 @@ public:
         }
     }
 
+    // A castling's geometry along the king's rank: how many files the king steps (towards the
+    // h-file when positive), and how far from the king the rook it takes stands.
+    struct Castling {
+        int kingStep;
+        int rookDistance;
+    };
+    static constexpr Castling kSmallCastling{+2, +3};
+    static constexpr Castling kBigCastling{-2, -4};
+
+    // The rook, of either colour, that the castling would take beside a king on `kingSquare`;
+    // nullptr when that square is off the board or holds no rook.
+    [[nodiscard]] static Piesa* castlingRook(const Board& b, Position kingSquare,
+                                             Castling castling);
+
     // King two files towards the h-file and the rook from three files away beside it.
     // Tests nothing about the squares or earlier moves. Moves nothing and returns false when
     // the rook's square is off the board or holds no rook.
@@ -42,5 +56,5 @@ public:
     bool bigCastling(Board& b);
 
 private:
-    bool castle(Board& b, int kingStep, int rookDistance);
+    bool castle(Board& b, Castling castling);
 };

@@ -20,26 +20,26 @@ bool isPromotionLetter(char letter) {
     return std::string_view("QRBN").find(letter) != std::string_view::npos;
 }
 
-bool castlingAllowed(Piesa& king, SanMove::Castling castling, Board& b, int colour,
+bool castlingAllowed(Piesa& king, SanMove::Castling side, Board& b, int colour,
                      const TouchedSquares& touched) {
-    const int rank = backRank(colour);
-    const Position kingHome(rank, kKingFile);
-    const int direction = castling == SanMove::Castling::KingSide ? 1 : -1;
-    const Position rookHome(rank, direction > 0 ? 8 : 1);
-    const Piesa* rook = b.getPieceOnPosition(rookHome);
+    const Rege::Castling castling = geometryOf(side);
+    const Position kingHome(backRank(colour), kKingFile);
+    const Piesa* rook = Rege::castlingRook(b, kingHome, castling);
     if (king.p != kingHome || touched.touched(kingHome) || rook == nullptr ||
-        rook->kind() != PieceKind::Rook || rook->Color != colour || touched.touched(rookHome)) {
+        rook->Color != colour || touched.touched(rook->p)) {
         return false;
     }
-    for (int coloana = kKingFile + direction; coloana != rookHome.coloana; coloana += direction) {
-        if (!b.isFree(rank, coloana))
+    const int direction = castling.kingStep > 0 ? 1 : -1;
+    for (int coloana = kingHome.coloana + direction; coloana != rook->p.coloana;
+         coloana += direction) {
+        if (!b.isFree(kingHome.linie, coloana))
             return false;
     }
     if (Rules::isInCheck(b, &king))
         return false;
-    // The square the king crosses and the one it lands on.
-    for (const int step : {1, 2}) {
-        if (king.possibleCheck(Position(rank, kKingFile + step * direction), b))
+    // The squares the king crosses and the one it lands on.
+    for (int step = direction; step != castling.kingStep + direction; step += direction) {
+        if (king.possibleCheck(Position(kingHome.linie, kingHome.coloana + step), b))
             return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "board/Rege.h"
 #include "board/Rules.h"
 #include "game/Game.h"
+#include "game/SanText.h"
 
 namespace {
 
@@ -22,33 +23,10 @@ bool isDigit(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// Characters become coordinates without a range test: anything but a-h and 1-8 gives a
-// number off the board, which no piece reaches.
-int fileOf(char c) {
-    return c - 96;
-}
-int rankOf(char c) {
-    return c - 48;
-}
-char fileLetter(int coloana) {
-    return static_cast<char>(96 + coloana);
-}
-char rankDigit(int linie) {
-    return static_cast<char>(48 + linie);
-}
-
 // The square named by the characters at two positions of the text; the caller has checked
 // that both exist.
 Position squareAt(std::string_view text, std::size_t filePos, std::size_t rankPos) {
-    return Position(rankOf(text[rankPos]), fileOf(text[filePos]));
-}
-
-// The text without one check or mate mark at its end: castling is written "O-O+" when it
-// gives check, and "O-O#" when it mates.
-std::string_view withoutMark(std::string_view text) {
-    if (!text.empty() && (text.back() == '+' || text.back() == '#'))
-        text.remove_suffix(1);
-    return text;
+    return Position(san::rankOf(text[rankPos]), san::fileOf(text[filePos]));
 }
 
 // Whether the piece is of the kind and colour, stands on the origin rank and file (0 for any)
@@ -72,9 +50,9 @@ public:
             return std::nullopt;
         if (isLower(t_[0]))
             return pawnMove();
-        if (withoutMark(t_) == "O-O-O")
+        if (san::withoutMark(t_) == "O-O-O")
             return castle(SanMove::Castling::QueenSide);
-        if (withoutMark(t_) == "O-O")
+        if (san::withoutMark(t_) == "O-O")
             return castle(SanMove::Castling::KingSide);
         if (t_.find('x') != std::string_view::npos)
             return pieceCapture();
@@ -97,9 +75,9 @@ private:
         if (t_.size() == 5 && t_[4] == '=')
             return std::nullopt;
         const Position target = squareAt(t_, 2, 3);
-        std::optional<SanMove> capture = search(target, 0, fileOf(t_[0]), 'p');
+        std::optional<SanMove> capture = search(target, 0, san::fileOf(t_[0]), 'p');
         if (!capture)
-            capture = enPassantCapture(target, fileOf(t_[0]));
+            capture = enPassantCapture(target, san::fileOf(t_[0]));
         if (capture && t_.size() >= 6 && t_[4] == '=')
             capture->promotion = t_[5];
         return capture;
@@ -127,15 +105,11 @@ private:
     // operation takes it; nothing else is looked at here.
     std::optional<SanMove> castle(SanMove::Castling side) {
         Piesa* king = Rules::getKing(b_, Game::getActivePlayer());
-        if (king == nullptr)
-            return std::nullopt;
-        const bool kingSide = side == SanMove::Castling::KingSide;
-        const Piesa* rook =
-            b_.getPieceOnCoord(king->p.linie, king->p.coloana + (kingSide ? 3 : -4));
-        if (rook == nullptr || rook->kind() != PieceKind::Rook)
+        const Rege::Castling geometry = geometryOf(side);
+        if (king == nullptr || Rege::castlingRook(b_, king->p, geometry) == nullptr)
             return std::nullopt;
         return SanMove{.piece = king,
-                       .target = Position(king->p.linie, king->p.coloana + (kingSide ? 2 : -2)),
+                       .target = Position(king->p.linie, king->p.coloana + geometry.kingStep),
                        .castling = side};
     }
 
@@ -152,9 +126,9 @@ private:
         if (t_[2] == 'x') {
             const Position target = squareAt(t_, 3, 4);
             if (isLower(t_[1]))
-                return search(target, 0, fileOf(t_[1]), kind);
+                return search(target, 0, san::fileOf(t_[1]), kind);
             if (isDigit(t_[1]))
-                return search(target, rankOf(t_[1]), 0, kind);
+                return search(target, san::rankOf(t_[1]), 0, kind);
             return std::nullopt;
         }
         if (t_[3] == 'x' && t_.size() >= 6)
@@ -170,12 +144,12 @@ private:
         if (!isLetter(t_[1])) {
             if (t_.size() < 4)
                 return std::nullopt;
-            return search(squareAt(t_, 2, 3), rankOf(t_[1]), 0, kind);
+            return search(squareAt(t_, 2, 3), san::rankOf(t_[1]), 0, kind);
         }
         if (isLetter(t_[2])) {
             if (t_.size() < 4)
                 return std::nullopt;
-            return search(squareAt(t_, 2, 3), 0, fileOf(t_[1]), kind);
+            return search(squareAt(t_, 2, 3), 0, san::fileOf(t_[1]), kind);
         }
         if (t_.size() >= 4 && isLetter(t_[3])) {
             if (t_.size() < 5)
@@ -306,7 +280,7 @@ std::string MoveSan::Code(Board& b, const Piesa& piece, Position origin, bool ca
     std::string text;
     if (piece.kind() == PieceKind::Pawn) {
         if (capture) {
-            text += fileLetter(origin.coloana);
+            text += san::fileLetter(origin.coloana);
             text += 'x';
         }
     } else {
@@ -317,15 +291,15 @@ std::string MoveSan::Code(Board& b, const Piesa& piece, Position origin, bool ca
         const int onBoard = uniquePiece(b, target, piece.Color, kind);
         if (onBoard > 0) {
             if (onFile == 0 || onRank > 0)
-                text += fileLetter(origin.coloana);
+                text += san::fileLetter(origin.coloana);
             if (onFile > 0)
-                text += rankDigit(origin.linie);
+                text += san::rankDigit(origin.linie);
         }
         if (capture)
             text += 'x';
     }
-    text += fileLetter(target.coloana);
-    text += rankDigit(target.linie);
+    text += san::fileLetter(target.coloana);
+    text += san::rankDigit(target.linie);
     if (promotion != '\0') {
         text += '=';
         text += promotion;

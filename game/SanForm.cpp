@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/PieceKind.h"
 #include "board/Piesa.h"
+#include "game/SanText.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ bool isFile(char c) {
 }
 bool isRank(char c) {
     return c >= '1' && c <= '8';
-}
-
-std::string_view withoutMark(std::string_view text) {
-    if (!text.empty() && (text.back() == '+' || text.back() == '#'))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The origin that a piece's text names between its letter and its target: a file, a rank,
@@ -36,11 +31,11 @@ struct Origin {
 std::optional<Origin> originOf(std::string_view text) {
     Origin origin;
     if (!text.empty() && isFile(text.front())) {
-        origin.coloana = text.front() - 'a' + 1;
+        origin.coloana = san::fileOf(text.front());
         text.remove_prefix(1);
     }
     if (!text.empty() && isRank(text.front())) {
-        origin.linie = text.front() - '0';
+        origin.linie = san::rankOf(text.front());
         text.remove_prefix(1);
     }
     if (!text.empty())
@@ -63,8 +58,7 @@ bool aloneOnOrigin(const Piesa& mover, Position target, Origin origin, Board& b)
 
 // Whether the text ends in the name of the square, and if so drops it.
 bool takeSquareFromEnd(std::string_view& text, Position square) {
-    const std::string name{static_cast<char>('a' + square.coloana - 1),
-                           static_cast<char>('0' + square.linie)};
+    const std::string name = san::squareName(square);
     if (!text.ends_with(name))
         return false;
     text.remove_suffix(name.size());
@@ -83,8 +77,7 @@ bool writesPawnMove(std::string_view text, const SanMove& move, const Board& b) 
     const Position origin = move.piece->p;
     if (b.isFree(move.target))
         return text.empty() && origin.coloana == move.target.coloana;
-    return text.size() == 2 && text[0] == static_cast<char>('a' + origin.coloana - 1) &&
-           text[1] == 'x';
+    return text.size() == 2 && text[0] == san::fileLetter(origin.coloana) && text[1] == 'x';
 }
 
 // "Nf3", "Nxf3", "Nbd7", "N1c3", "Ng1f3", "Ng1xf3".
@@ -109,7 +102,7 @@ bool writesPieceMove(std::string_view text, const SanMove& move, Board& b) {
 bool writesMoveAsSan(std::string_view text, const SanMove& move, Board& b) {
     if (move.piece == nullptr)
         return false;
-    text = withoutMark(text);
+    text = san::withoutMark(text);
     if (move.castling != SanMove::Castling::None)
         return text == (move.castling == SanMove::Castling::KingSide ? "O-O" : "O-O-O");
     if (text.empty())

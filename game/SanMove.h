@@ -1,8 +1,7 @@
 #pragma once
 
 #include "board/Position.h"
-
-class Piesa;
+#include "board/Rege.h"
 
 // A move as a SAN text names it, found on the board but not yet made, so that it can be judged
 // before it is made.
@@ -20,3 +19,8 @@ struct SanMove {
     // the target.
     Piesa* passedPawn = nullptr;
 };
+
+// The king's step and the rook's distance of a castling.
+[[nodiscard]] constexpr Rege::Castling geometryOf(SanMove::Castling castling) {
+    return castling == SanMove::Castling::KingSide ? Rege::kSmallCastling : Rege::kBigCastling;
+}
