@@ -1,6 +1,7 @@
 #include "game/ChessLegality.h"
 
 #include <string_view>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/Colour.h"
@@ -59,12 +60,24 @@ bool pieceMoveAllowed(const SanMove& move, Board& b, int colour) {
     return !piece.possibleCheck(move.target, b);
 }
 
+// The capture takes the pawn beside the target, not on it: the king is judged with that pawn
+// gone, which may open a line onto it (both pawns leave the king's rank) or close a check.
+bool enPassantAllowed(const SanMove& move, Board& b) {
+    Piesa*& passedCell = b.cell(move.passedPawn->p);
+    Piesa* const passed = std::exchange(passedCell, nullptr);
+    const bool exposesKing = move.piece->possibleCheck(move.target, b);
+    passedCell = passed;
+    return move.promotion == '\0' && !exposesKing;
+}
+
 }  // namespace
 
 bool isLegalChess(const SanMove& move, Board& b, int colour, const TouchedSquares& touched) {
-    if (move.piece == nullptr || move.piece->Color != colour || move.passedPawn != nullptr)
+    if (move.piece == nullptr || move.piece->Color != colour)
         return false;
     if (move.castling != SanMove::Castling::None)
         return castlingAllowed(*move.piece, move.castling, b, colour, touched);
+    if (move.passedPawn != nullptr)
+        return enPassantAllowed(move, b);
     return pieceMoveAllowed(move, b, colour);
 }

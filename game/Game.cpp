@@ -1,8 +1,6 @@
 #include "game/Game.h"
 
-#include <cstdlib>
-#include <utility>
-
+#include "board/Colour.h"
 #include "board/Piesa.h"
 #include "board/Rules.h"
 #include "game/ChessLegality.h"
@@ -20,14 +18,22 @@ namespace {
 
 const char* const kBookFile = "openings.txt";
 
-// The square that a pawn crosses when it moves from `origin` to `target` by its two-square
-// advance; nothing for any other move.
-std::optional<Position> squareCrossed(const Piesa& piece, Position origin, Position target) {
-    if (piece.kind() != PieceKind::Pawn || origin.coloana != target.coloana ||
-        std::abs(target.linie - origin.linie) != 2) {
-        return std::nullopt;
+// The square that a pawn crossed if the move that turned `before` into `after` was its
+// two-square advance from its starting rank; nothing for any other move, or for none.
+std::optional<Position> squareCrossedByDoubleStep(const Board::Grid& before,
+                                                  const Board::Grid& after) {
+    for (const int colour : {kWhite, kBlack}) {
+        const int start = pawnStartRank(colour);
+        const int landing = start + 2 * colour;
+        for (int coloana = 1; coloana <= 8; ++coloana) {
+            const Piesa* pawn = before[start][coloana];
+            if (pawn != nullptr && pawn->kind() == PieceKind::Pawn && pawn->Color == colour &&
+                after[start][coloana] == nullptr && after[landing][coloana] == pawn) {
+                return Position(start + colour, coloana);
+            }
+        }
     }
-    return Position((origin.linie + target.linie) / 2, target.coloana);
+    return std::nullopt;
 }
 
 // The book's word is the user's text, of any length and any bytes: it is quoted for the report.
@@ -59,6 +65,11 @@ void Game::follow(const std::string& move) {
         mr->follow(move);
 }
 
+void Game::noteMove(const Board::Grid& before) {
+    touched_.noteChanges(before, b.placa_piese);
+    enPassant_ = squareCrossedByDoubleStep(before, b.placa_piese);
+}
+
 void Game::write(const std::string& s) {
     Comunicare::output(s);
 }
@@ -67,8 +78,8 @@ OpponentMove Game::processMove(const std::string& mv) {
     oHistory.push_back(mv);
     follow(mv);
     const Board::Grid before = b.placa_piese;
-    const OpponentMove result = MoveSan::Decode(mv, b, std::exchange(enPassant_, std::nullopt));
-    touched_.noteChanges(before, b.placa_piese);
+    const OpponentMove result = MoveSan::Decode(mv, b, enPassant_);
+    noteMove(before);
     if (result == OpponentMove::MateAnnounced)
         write("resign");
     return result;
@@ -94,15 +105,14 @@ std::optional<std::string> Game::getNextMove() {
 // is played only when it is legal chess and written as SAN writes that move, since it is sent
 // as written, however leniently the opponent's texts are read.
 bool Game::playBookMove(const std::string& text) {
-    const std::optional<SanMove> move = MoveSan::read(text, b);
+    const std::optional<SanMove> move = MoveSan::read(text, b, enPassant_);
     if (!move || !isLegalChess(*move, b, activePlayer, touched_) ||
         !writesMoveAsSan(text, *move, b)) {
         return false;
     }
     const Board::Grid before = b.placa_piese;
-    enPassant_ = squareCrossed(*move->piece, move->piece->p, move->target);
     MoveSan::make(*move, b);
-    touched_.noteChanges(before, b.placa_piese);
+    noteMove(before);
     return true;
 }
 
@@ -117,11 +127,10 @@ std::optional<std::string> Game::playSearchMove() {
     const Position origin = piece.p;
     const bool capture = b.placa_piese[chosen.pos.linie][chosen.pos.coloana] != nullptr;
     const Board::Grid before = b.placa_piese;
-    enPassant_ = squareCrossed(piece, origin, chosen.pos);
     b.move(piece, chosen.pos);
     const Piesa* promoted = b.promoteOnArrival(piece);
     const char promotion = promoted != nullptr ? static_cast<char>(promoted->hashCode()) : '\0';
-    touched_.noteChanges(before, b.placa_piese);
+    noteMove(before);
     std::string text = MoveSan::Code(b, piece, origin, capture, promotion);
     myHistory.push_back(text);
     follow(text);

@@ -59,6 +59,9 @@ private:
     static void clearHistories();
     // Every text that enters a history is the game's next move for the book.
     void follow(const std::string& move);
+    // After any move, the opponent's, the book's or the search's, made from the grid `before`:
+    // the squares it touched and the square it leaves open to en passant.
+    void noteMove(const Board::Grid& before);
     bool playBookMove(const std::string& text);
     std::optional<std::string> playSearchMove();
 
@@ -67,8 +70,8 @@ private:
     // cannot be played: the book ends for this game.
     std::optional<Opening> mr;
     SearchOptions search_;
-    // The square that the engine's pawn crossed when the engine's last move was its two-square
-    // advance: the opponent's next move may take that pawn en passant, and no later one may.
+    // The square that a pawn crossed when the game's last move was its two-square advance: the
+    // next move, and no later one, may take that pawn en passant.
     std::optional<Position> enPassant_;
     // The squares that the game's moves have touched, for castling.
     TouchedSquares touched_;

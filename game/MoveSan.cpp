@@ -209,7 +209,7 @@ int countReaching(Board& b, Position target, int colour, char kind, int firstLin
 OpponentMove MoveSan::Decode(const std::string& text, Board& b, std::optional<Position> enPassant) {
     if (!text.empty() && text.back() == '#')
         return OpponentMove::MateAnnounced;
-    if (const std::optional<SanMove> move = TextReader(text, b, enPassant).read()) {
+    if (const std::optional<SanMove> move = read(text, b, enPassant)) {
         make(*move, b);
         return OpponentMove::Played;
     }
@@ -226,8 +226,9 @@ bool MoveSan::play(const std::string& text, Board& b) {
     return true;
 }
 
-std::optional<SanMove> MoveSan::read(std::string_view text, Board& b) {
-    return TextReader(text, b, std::nullopt).read();
+std::optional<SanMove> MoveSan::read(std::string_view text, Board& b,
+                                     std::optional<Position> enPassant) {
+    return TextReader(text, b, enPassant).read();
 }
 
 void MoveSan::make(const SanMove& move, Board& b) {

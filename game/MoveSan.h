@@ -32,7 +32,9 @@ public:
     // position its form reads. Changes nothing and writes nothing. Marks behind what a form
     // reads ('+', '#', "=Q" on a piece move) are ignored, castling's included. Where a piece
     // reaches the target by its geometry, the move is named whether or not chess allows it.
-    [[nodiscard]] static std::optional<SanMove> read(std::string_view text, Board& b);
+    // `enPassant` is as for Decode.
+    [[nodiscard]] static std::optional<SanMove> read(
+        std::string_view text, Board& b, std::optional<Position> enPassant = std::nullopt);
     // Makes a move that read has named, on the same board as it stood then, and passes the turn.
     static void make(const SanMove& move, Board& b);
     // read, then make: true; false when read names no move, and then nothing changes, not even

@@ -75,7 +75,8 @@ bool writesPawnMove(std::string_view text, const SanMove& move, const Board& b) 
     if (!takeSquareFromEnd(text, move.target))
         return false;
     const Position origin = move.piece->p;
-    if (b.isFree(move.target))
+    // En passant is a capture onto an empty square.
+    if (b.isFree(move.target) && move.passedPawn == nullptr)
         return text.empty() && origin.coloana == move.target.coloana;
     return text.size() == 2 && text[0] == san::fileLetter(origin.coloana) && text[1] == 'x';
 }

@@ -259,6 +259,14 @@ const std::vector<RefusedBookMoveCase> kRefusedBookMoves = {
     {"APromotionSuffixOnAPieceMove", "w Ke1 Ng1 b Ke8", 1, "Nf3=Q"},
     {"TwoMovesRunTogether", "w Ke1 Pe2 b Ke8", 1, "e4e4e4"},
     {"CastlingWithTwoMarks", "w Ke1 Rh1 b Kf8", 1, "O-O++"},
+    // En passant only right after the two-square advance, and not when both pawns leaving the
+    // king's rank open it to a rook.
+    {"EnPassantAfterTwoSingleSteps", kInitial.c_str(), 1, "e4 d6 e5 d5 exd6"},
+    {"EnPassantAMoveTooLate", kInitial.c_str(), 1, "e4 a6 e5 d5 Nf3 Nf6 exd6"},
+    {"EnPassantByBlackAMoveTooLate", kInitial.c_str(), -1, "d5 a3 d4 e4 a6 a4 dxe3"},
+    {"EnPassantThatExposesTheKing", "w Ka5 Pd5 Pa2 b Ke8 Rh5 Pe7", 1, "a3 e5 dxe6"},
+    {"EnPassantWithAPromotionSuffix", kInitial.c_str(), 1, "e4 a6 e5 d5 exd6=Q"},
+    {"EnPassantWithoutItsCaptureMark", kInitial.c_str(), 1, "e4 a6 e5 d5 d6"},
 };
 
 void PrintTo(const RefusedBookMoveCase& c, std::ostream* os) {
@@ -333,27 +341,31 @@ TEST_F(GameTest, BookTextsWrittenAsSanArePlayed) {
     }
 }
 
-struct CastlingCase {
+struct HistoryMoveCase {
     const char* pieces;
     int engineColour;
     const char* line;
     const char* board;  // after the last move
 };
 
-// Castling from the book where chess allows it: a square that the king does not cross may be
-// attacked or a rook's move on the other wing may come before, and the text goes out as the
-// book writes it.
-const std::vector<CastlingCase> kBookCastling = {
+// Moves that the game's history allows, from the book where chess allows them, sent as the
+// book writes them. Castling: a square that the king does not cross may be attacked or a rook's
+// move on the other wing may come before. En passant: the capture that takes the pawn giving
+// check, and one that leaves a rook's line onto the king closed by another piece.
+const std::vector<HistoryMoveCase> kBookHistoryMoves = {
     {"w Ke1 Rh1 Pa2 b Ke8 Pa7", 1, "O-O", "w Rf1 Kg1 Pa2 b Pa7 Ke8"},
     {"w Ra1 Ke1 b Ke8 Rb7", 1, "O-O-O", "w Kc1 Rd1 b Rb7 Ke8"},
     {"w Ra1 Ke1 Rh1 b Kd8", 1, "Rb1 Kd7 Ra1 Kd8 O-O", "w Ra1 Rf1 Kg1 b Kd8"},
     {"w Ke1 Rh1 b Kf8", 1, "O-O+", "w Rf1 Kg1 b Kf8"},
     {"w Ke1 b Ra8 Ke8 Rh8", -1, "O-O-O", "w Ke1 b Kc8 Rd8 Rh8"},
     {"w Ke1 b Ra8 Ke8 Rh8", -1, "O-O", "w Ke1 b Ra8 Rf8 Kg8"},
+    {"w Kf4 Pd5 Pa2 b Ke8 Pe7", 1, "a3 e5+ dxe6", "w Pa3 Kf4 Pe6 b Ke8"},
+    {"w Ka5 Bb5 Pd5 Pa2 b Ke8 Rh5 Pe7", 1, "a3 e5 dxe6", "w Pa3 Ka5 Bb5 Pe6 b Rh5 Ke8"},
+    {"w Kh1 Pf2 b Ke8 Pe4 Pa7", -1, "a6 f4 exf3", "w Kh1 b Pf3 Pa6 Ke8"},
 };
 
-TEST_F(GameTest, LegalCastlingFromTheBookIsPlayed) {
-    for (const CastlingCase& c : kBookCastling) {
+TEST_F(GameTest, LegalCastlingAndEnPassantFromTheBookArePlayed) {
+    for (const HistoryMoveCase& c : kBookHistoryMoves) {
         SCOPED_TRACE(c.line);
         dir.writeBook(std::string(c.line) + "\n");
         Game game(c.engineColour, shallowSearch());

@@ -39,13 +39,14 @@ const std::vector<CodeCase> kCases = {
     {"w Re1 Kh1 b Kh8 Pe5", "e1", "e5", "Rxe5"},
     {"w Kh1 Ra5 Rh5 b Ka8 Pe5", "a5", "e5", "Raxe5"},
     {"w Kh1 Nb1 Nb5 b Ka8", "b5", "c3", "N5c3"},
-    // Check: by the moved piece, uncovered behind it, never a mate mark, none without a king.
+    // Check: by the moved piece, uncovered behind it, never a mate mark, none on the mover's
+    // own king, and none on a board without the other king, which no game reaches.
     {"w Ra1 Ke1 b Kh8", "a1", "a8", "Ra8+"},
     {"w Ke1 Rh1 Nh4 b Kh8", "h4", "f5", "Nf5+"},
     {"w Kf6 Qh1 b Kh8", "h1", "h7", "Qh7+"},
     {"w Ra1 Ke1", "a1", "a8", "Ra8"},
     {"w Ke1 b Ke8 Pd7", "e1", "e2", "Ke2"},
-    {"w Kh1 b Ka8 Nc6 Ke6", "c6", "d4", "Nd4"},
+    {"w Kh1 b Nc6 Ke6", "c6", "d4", "Nd4"},
     {"w Kh1 b Ka2 Ne4", "e4", "g3", "Ng3+"},
     {"w Kh1 Pd4 b Ka8 Pe5", "e5", "d4", "exd4"},
 };
