@@ -3,6 +3,7 @@
 // opponent sends the capture or the engine's book plays it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ const std::vector<EnPassantCase> kCases = {
     {-1, "c4 e5 c5 Ke7 a3 d5", "cxd6+", "c5", "d6", "d5", "Kxd6"},
     {1, "e4 c5 Ke2 c4 d4", "cxd3+", "c4", "d3", "d4", "Kxd3"},
 };
+
+void PrintTo(const EnPassantCase& c, std::ostream* os) {
+    *os << '"' << c.moves << ' ' << c.capture << '"';
+}
 
 // The board that chess gives: the moves, then the capturing pawn goes to the square the other
 // pawn crossed, and that pawn leaves the board.
