@@ -18,44 +18,34 @@
 // one piece's the same way.
 namespace destinations {
 
-// The legal destinations of a piece of the kind.
-template <PieceKind kKind>
-[[nodiscard]] attacks::Bitboard legalOf(int from, int colour, const Bitboards& pieces,
-                                        const LegalityFilter& filter) {
-    if constexpr (kKind == PieceKind::King)
-        return filter.allowed(from, kKind, Rege::reach(from, colour, pieces));
-    if constexpr (kKind == PieceKind::Queen) {
-        return Regina::withinCutOff(
-            from, filter.allowed(from, kKind, Regina::reach(from, colour, pieces)));
+// The squares that a piece of the kind reaches from `from` by its geometry, pieces of its own
+// colour left out.
+[[nodiscard]] inline attacks::Bitboard reach(PieceKind kind, int from, int colour,
+                                             const Bitboards& pieces) {
+    switch (kind) {
+        case PieceKind::King:
+            return Rege::reach(from, colour, pieces);
+        case PieceKind::Queen:
+            return Regina::reach(from, colour, pieces);
+        case PieceKind::Rook:
+            return Tura::reach(from, colour, pieces);
+        case PieceKind::Bishop:
+            return Nebun::reach(from, colour, pieces);
+        case PieceKind::Knight:
+            return Cal::reach(from, colour, pieces);
+        case PieceKind::Pawn:
+            return Pion::reach(from, colour, pieces);
     }
-    if constexpr (kKind == PieceKind::Rook)
-        return filter.allowed(from, kKind, Tura::reach(from, colour, pieces));
-    if constexpr (kKind == PieceKind::Bishop)
-        return filter.allowed(from, kKind, Nebun::reach(from, colour, pieces));
-    if constexpr (kKind == PieceKind::Knight)
-        return filter.allowed(from, kKind, Cal::reach(from, colour, pieces));
-    if constexpr (kKind == PieceKind::Pawn)
-        return filter.allowed(from, kKind, Pion::reach(from, colour, pieces));
+    return 0;
 }
 
+// The legal destinations of a piece of the kind: its reach through its side's legality filter,
+// a queen's cut off at its ring.
 [[nodiscard]] inline attacks::Bitboard legal(PieceKind kind, int from, int colour,
                                              const Bitboards& pieces,
                                              const LegalityFilter& filter) {
-    switch (kind) {
-        case PieceKind::King:
-            return legalOf<PieceKind::King>(from, colour, pieces, filter);
-        case PieceKind::Queen:
-            return legalOf<PieceKind::Queen>(from, colour, pieces, filter);
-        case PieceKind::Rook:
-            return legalOf<PieceKind::Rook>(from, colour, pieces, filter);
-        case PieceKind::Bishop:
-            return legalOf<PieceKind::Bishop>(from, colour, pieces, filter);
-        case PieceKind::Knight:
-            return legalOf<PieceKind::Knight>(from, colour, pieces, filter);
-        case PieceKind::Pawn:
-            return legalOf<PieceKind::Pawn>(from, colour, pieces, filter);
-    }
-    return 0;
+    const attacks::Bitboard allowed = filter.allowed(from, kind, reach(kind, from, colour, pieces));
+    return kind == PieceKind::Queen ? Regina::withinCutOff(from, allowed) : allowed;
 }
 
 // Appends the squares of `targets`, legal destinations of a piece of the kind and colour on
