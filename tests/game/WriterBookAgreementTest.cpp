@@ -62,15 +62,6 @@ std::vector<LegalMove> legalMoves(Board& b, int colour) {
     return moves;
 }
 
-bool hasLegalMove(Board& b, int colour) {
-    bool any = false;
-    b.forEachPiece([&](Piesa& piece) {
-        for (int index = 0; index < 64 && !any && piece.Color == colour; ++index)
-            any = isLegal(piece, Position::fromIndex(index), b);
-    });
-    return any;
-}
-
 // The move made on a board set up from `pieces`, as chess makes it.
 void makeMove(Board& b, const LegalMove& move) {
     Piesa& piece = *b.getPieceOnPosition(move.from);
@@ -125,7 +116,7 @@ ChessText shortestSan(const std::string& pieces, const LegalMove& move) {
     const int colour = mover.Color;
     makeMove(b, move);
     if (ReferenceRules::isInCheck(b, Rules::getKing(b, -colour)))
-        text += hasLegalMove(b, -colour) ? '+' : '#';
+        text += legalMoves(b, -colour).empty() ? '#' : '+';
     return {text, rival};
 }
 
@@ -224,8 +215,8 @@ std::string pinnedTwinBoard(std::mt19937& random, int colour) {
         std::vector<std::pair<char, Position>> own;
         std::vector<std::pair<char, Position>> enemy;
         const auto taken = [&](Position square) {
-            for (const auto& list : {own, enemy}) {
-                for (const auto& [kind, at] : list) {
+            for (const auto* list : {&own, &enemy}) {
+                for (const auto& [kind, at] : *list) {
                     if (at == square)
                         return true;
                 }
